@@ -1,0 +1,38 @@
+#include "plugin/add_arrowhead.hpp"
+
+#include "hdi/core/modifier_keys.hpp"
+#include "plugin/arrowhead_shape.hpp"
+#include "plugin/target_paths.hpp"
+
+namespace tolven {
+
+void addArrowheadToPaths() {
+  const std::vector<hdi::core::ArtboardSegPoint> points = arrowheadPoints();
+  const hdi::core::PathStyle style = arrowheadPaintStyle();
+  const hdi::core::ArtboardPoint origin(0, 0);
+
+  const TargetList targets = collectTargetPaths();
+  for (const auto& target : targets) {
+    hdi::core::PathOps* path = target->path();
+    if (hdi::core::currentModifierKeys() != hdi::core::ModifierKeyNone) path->reverse();
+
+    // A path without anchors has no end to put an arrowhead on.
+    if (path->segPointCount() == 0) continue;
+
+    const hdi::core::Angle angle = endTangentAngle(*path);
+    hdi::core::ArtboardPoint first;
+    hdi::core::ArtboardPoint last;
+    path->endAnchors(first, last);
+
+    hdi::core::Art arrowhead(hdi::core::ArtTypePath, hdi::core::PaintOrderAbove, target.get());
+    if (arrowhead.isEmpty()) continue;
+    hdi::core::PathOps* shape = arrowhead.path();
+    shape->setClosed(true);
+    shape->setSegPoints(0, points);
+    shape->setPathStyle(style);
+    arrowhead.rotate(angle, origin, false);
+    arrowhead.move(last, origin, false);
+  }
+}
+
+}  // namespace tolven

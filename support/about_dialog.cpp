@@ -1,0 +1,7 @@
+#include "support/about_dialog.hpp"
+
+namespace kz {
+
+void buildAboutDialog() {}
+
+}  // namespace kz
