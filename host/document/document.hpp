@@ -52,7 +52,12 @@ struct PaintStyle {
 // x' = a*x + c*y + tx, y' = b*x + d*y + ty
 struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  friend bool operator==(const Matrix&, const Matrix&) = default;
 };
+
+// first applied after second.
+Matrix operator*(const Matrix& first, const Matrix& second);
+Point apply(const Matrix& m, Point p);
 
 enum class ArtKind { Layer, Group, Path, Text, Image };
 
@@ -75,11 +80,25 @@ class Art {
   bool closed = false;
   PaintStyle style;
 
-  // Text and image art, and groups: what the SVG file said, kept so that a save
-  // writes it back (element name, attributes except id, inner XML).
+  // Text and image art, groups and layers: what the SVG file said, kept so that a
+  // save writes it back (element name, attributes except id, inner XML). A layer
+  // with no element has no wrapper: its contents sit directly in the file's root.
+  // Path art keeps here the attributes and style properties the host has no field
+  // for (opacity, markers, editor data), as attributes and one "style" entry.
   std::string element;
   std::vector<std::pair<std::string, std::string>> xmlAttributes;
   std::string innerXml;
+
+  // Text and image art: the transform of enclosing groups that was baked away
+  // when the file was read, and any transform applied since, in SVG coordinates
+  // (y down). A save writes it in front of the element's own transform.
+  Matrix placement;
+
+  // Markup that draws nothing (comments, defs, metadata, editor elements) found
+  // just before this art, and for layers and groups after their last child;
+  // written back verbatim in the same places.
+  std::string leadingXml;
+  std::string trailingXml;
 
   explicit Art(ArtKind k) : kind(k) {}
 };
@@ -91,6 +110,10 @@ class Document {
   double width = 0, height = 0;  // the SVG canvas; 0 when the file gave none
   std::string viewBox;           // as the file gave it, empty when none
   std::string path;              // the file it was opened from
+  // The root element's other attributes (namespaces, version, ...), in order.
+  std::vector<std::pair<std::string, std::string>> rootAttributes;
+  // Markup that draws nothing after the last layer.
+  std::string trailingXml;
 
   Document();
 
@@ -98,16 +121,22 @@ class Document {
   // contents. Layers are not included.
   std::vector<Art*> allArt() const;
   // Inserts art above (true) or below (false) ref, in ref's parent; returns it.
+  // A layer goes next to a layer. Throws std::invalid_argument when ref is not
+  // in this document, or art and ref are not both layers or both not layers.
   Art* insertNextTo(Art& ref, std::unique_ptr<Art> art, bool above);
-  // Inserts art at the top or bottom of group or layer.
+  // Inserts art at the top or bottom of group or layer. Throws
+  // std::invalid_argument when group is neither, or art is a layer.
   Art* insertInside(Art& group, std::unique_ptr<Art> art, bool onTop);
-  // Finds art by id, null when none.
+  // Finds a layer or art by id, null when none.
   Art* findById(const std::string& id) const;
 };
 
-// The same outline run the other way.
+// The same outline run the other way: segments in reverse order, each one's
+// handles swapped. Does nothing to art that is not a path.
 void reversePath(Art& path);
-// Applies m to every point of the art, and of its contents for a group.
+// Applies m to every point of the art, and of its contents for a group or layer;
+// stroke widths and dashes are multiplied by lineScale. Text and image art take
+// m into their placement.
 void transformArt(Art& art, const Matrix& m, double lineScale);
 
 }  // namespace host

@@ -26,7 +26,7 @@ TEST(Abi, CAndCppAgreeOnEveryRecord) {
       ENTRY(HdiMatchingArtSuite), ENTRY(HdiPathSegment),      ENTRY(HdiPathSuite),
       ENTRY(HdiColor),           ENTRY(HdiDash),              ENTRY(HdiPathStyle),
       ENTRY(HdiPathStyleSuite),  ENTRY(HdiTransformArtSuite), ENTRY(HdiKeyboardSuite),
-      ENTRY(HdiMainQueueSuite),  ENTRY(HdiDebugSuite),
+      ENTRY(HdiMainQueueSuite),  ENTRY(HdiDebugSuite), ENTRY(HdiSystemSuite),
   };
   ASSERT_EQ(abiSizeCountC(), cpp.size());
   for (std::size_t i = 0; i < abiSizeCountC(); ++i) {

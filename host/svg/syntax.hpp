@@ -1,0 +1,34 @@
+// Scanning the small grammars inside SVG attribute values.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace host::svg_detail {
+
+// What is wrong with an attribute value; the reader adds the file and element.
+class SyntaxError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+bool isSpace(char c);
+std::string_view trim(std::string_view text);
+void skipSpaces(std::string_view text, std::size_t& pos);
+// Whitespace with at most one comma in it.
+void skipSeparator(std::string_view text, std::size_t& pos);
+
+// The number in the SVG grammar that starts at pos, which moves past it; none,
+// with pos unchanged, when no number starts there. A malformed one throws,
+// naming `where` ("in d").
+std::optional<double> scanNumber(std::string_view text, std::size_t& pos, std::string_view where);
+// The whole text as one number, with "px" allowed after it when pxAllowed.
+double parseNumber(std::string_view text, std::string_view where, bool pxAllowed = false);
+
+// Shortest text that reads back as the same double. Throws for inf and NaN.
+std::string formatNumber(double value);
+
+}  // namespace host::svg_detail

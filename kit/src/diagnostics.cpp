@@ -1,0 +1,21 @@
+#include "diagnostics.hpp"
+
+#include <cstdio>
+
+#include "host_suites.hpp"
+
+namespace hdi::core::internal {
+
+void debugOutput(const std::string& text) {
+  const HdiDebugSuite* debug = debugSuite();
+  if (debug != nullptr && debug->outputDebugString(text.c_str()) == HDI_ERR_NONE) {
+    return;
+  }
+  std::fputs(text.c_str(), stderr);
+}
+
+void showGeneralErrorAlert(int32_t code) {
+  debugOutput("General error: " + std::to_string(code) + "\n");
+}
+
+}  // namespace hdi::core::internal

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "abi/hdi_art_suite.h"
+#include "abi/hdi_debug_suite.h"
+#include "abi/hdi_document_suite.h"
+#include "abi/hdi_keyboard_suite.h"
+#include "abi/hdi_matching_art_suite.h"
+#include "abi/hdi_menu_suite.h"
+#include "abi/hdi_notifier_suite.h"
+#include "abi/hdi_path_style_suite.h"
+#include "abi/hdi_path_suite.h"
+#include "abi/hdi_plugins_suite.h"
+#include "abi/hdi_transform_suite.h"
+
+// The host suites the kit uses; each is null while the plug-in is not started or when the host
+// lacks it.
+namespace hdi::core::internal {
+
+const HdiPluginsSuite* pluginsSuite();
+const HdiDebugSuite* debugSuite();
+const HdiNotifierSuite* notifierSuite();
+const HdiMenuSuite* menuSuite();
+const HdiDocumentSuite* documentSuite();
+const HdiMatchingArtSuite* matchingArtSuite();
+const HdiArtSuite* artSuite();
+const HdiPathSuite* pathSuite();
+const HdiPathStyleSuite* pathStyleSuite();
+const HdiTransformArtSuite* transformArtSuite();
+const HdiKeyboardSuite* keyboardSuite();
+
+}  // namespace hdi::core::internal

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "abi/hdi_basic_suite.h"
+
+namespace hdi::core::internal {
+
+// Host suites, each acquired once through the basic suite and released together when the
+// plug-in ends. Main thread only.
+class SuiteCache {
+ public:
+  SuiteCache() = default;
+  SuiteCache(const SuiteCache&) = delete;
+  SuiteCache& operator=(const SuiteCache&) = delete;
+  ~SuiteCache() = default;
+
+  void setBasic(const HdiBasicSuite* basic) { basic_ = basic; }
+
+  // Null when there is no basic suite or the host has no such suite.
+  const void* acquire(const char* name, int32_t version);
+
+  // Balances every acquire and forgets the basic suite.
+  void releaseAll();
+
+ private:
+  struct Acquired {
+    std::string name;
+    int32_t version;
+    const void* table;
+  };
+
+  const HdiBasicSuite* basic_ = nullptr;
+  std::vector<Acquired> acquired_;
+};
+
+}  // namespace hdi::core::internal

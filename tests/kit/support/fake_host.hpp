@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "abi/hdi_message.h"
+#include "abi/hdi_path_style_suite.h"
+#include "abi/hdi_path_suite.h"
+#include "abi/hdi_types.h"
+
+namespace kit_test {
+
+// One art object of the fake document.
+struct FakeArt {
+  int32_t type = 0;
+  int32_t attributes = 0;
+  bool closed = false;
+  std::vector<HdiPathSegment> segments;
+  HdiPathStyle style{};
+  std::vector<HdiArtHandle> children;
+  HdiArtHandle parent = nullptr;
+};
+
+struct FakeMenuItem {
+  std::string name;
+  std::string group;
+  std::string text;
+  int32_t options = 0;
+  bool removed = false;
+};
+
+struct FakeNotifier {
+  std::string name;
+  std::string type;
+};
+
+struct AttributeCall {
+  HdiArtHandle art;
+  int32_t mask;
+  int32_t value;
+};
+
+struct TransformCall {
+  HdiArtHandle art;
+  HdiMatrix matrix;
+  double lineScale;
+  int32_t flags;
+};
+
+struct NewArtCall {
+  int32_t type;
+  int32_t paintOrder;
+  HdiArtHandle prep;
+};
+
+// An in-process host over a tiny in-memory model. It serves the suites the kit uses and records
+// what the kit asked of it. One exists at a time; the suites reach it through a process-wide
+// pointer.
+class FakeHost {
+ public:
+  FakeHost();
+  ~FakeHost();
+  FakeHost(const FakeHost&) = delete;
+  FakeHost& operator=(const FakeHost&) = delete;
+
+  // Null when none exists.
+  static FakeHost* active();
+
+  // Messages as the host sends them; each answers what PluginMain answered.
+  HdiErr send(const char* caller, const char* selector);
+  HdiErr startup();
+  HdiErr shutdown();
+  HdiErr notify(const char* type);
+  HdiErr choose(HdiMenuItemHandle item);
+  // The live item of that host name; fails the test when there is none.
+  HdiErr choose(const std::string& itemName);
+
+  // Building the document. Points are in the host's document coordinates.
+  HdiArtHandle addArt(int32_t type, int32_t attributes = 0);
+  HdiArtHandle addPath(const std::vector<HdiPathSegment>& segments, bool closed,
+                       int32_t attributes = 0);
+  HdiArtHandle addGroup(int32_t type, const std::vector<HdiArtHandle>& children,
+                        int32_t attributes = 0);
+  FakeArt& art(HdiArtHandle handle);
+  const FakeMenuItem* menuItem(const std::string& itemName) const;
+
+  // What the host is like.
+  std::string pluginName = "TolvenradePlugin";
+  HdiErr pluginNameError = HDI_ERR_NONE;
+  std::set<std::string> missingSuites;
+  bool refuseMenuItems = false;
+  bool documentOpen = true;
+  HdiErr matchingArtError = HDI_ERR_NONE;
+  bool refuseNewArt = false;
+  int32_t modifierKeys = 0;
+
+  // What happened: host-visible events in order, and the calls of interest.
+  std::vector<std::string> timeline;
+  std::vector<std::string> debugOutput;
+  std::vector<FakeNotifier> notifiers;
+  std::vector<FakeMenuItem> menu;
+  std::vector<std::vector<HdiMatchingArtSpec>> matchQueries;
+  std::vector<AttributeCall> attributeCalls;
+  std::vector<TransformCall> transforms;
+  std::vector<NewArtCall> newArtCalls;
+  std::vector<HdiPathStyle> styleWrites;
+  int outOfRangeSegmentReads = 0;
+  int unreleasedMatchLists = 0;
+  // Acquisitions minus releases, by suite name.
+  std::map<std::string, int> heldSuites;
+  int suiteAcquisitions = 0;
+
+  // The document, in paint order from the bottom; a group's contents follow it.
+  std::vector<HdiArtHandle> paintOrder;
+  std::vector<FakeArt> arts;
+
+ private:
+  HdiMessageData messageData() const;
+};
+
+HdiPathSegment segment(double x, double y);
+HdiPathSegment segment(HdiPoint anchor, HdiPoint in, HdiPoint out, bool corner = true);
+HdiPathStyle strokedStyle(bool stroked);
+
+}  // namespace kit_test
