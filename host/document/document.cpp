@@ -22,11 +22,15 @@ Art* findIn(const std::vector<std::unique_ptr<Art>>& arts, const std::string& id
   return nullptr;
 }
 
-bool isContainer(const Art& art) { return art.kind == ArtKind::Layer || art.kind == ArtKind::Group; }
+bool isContainer(const Art& art) {
+  return art.kind == ArtKind::Layer || art.kind == ArtKind::Group;
+}
 
 }  // namespace
 
-Document::Document() { layers.push_back(std::make_unique<Art>(ArtKind::Layer)); }
+Document::Document() {
+  layers.push_back(std::make_unique<Art>(ArtKind::Layer));
+}
 
 std::vector<Art*> Document::allArt() const {
   std::vector<Art*> all;
@@ -37,9 +41,11 @@ std::vector<Art*> Document::allArt() const {
 Art* Document::insertNextTo(Art& ref, std::unique_ptr<Art> art, bool above) {
   const bool layer = ref.kind == ArtKind::Layer;
   if (!art || (art->kind == ArtKind::Layer) != layer) {
-    throw std::invalid_argument("insertNextTo: a layer goes next to a layer, other art next to art");
+    throw std::invalid_argument(
+        "insertNextTo: a layer goes next to a layer, other art next to art");
   }
-  const auto notHere = std::invalid_argument("insertNextTo: the reference art is not in this document");
+  const auto notHere =
+      std::invalid_argument("insertNextTo: the reference art is not in this document");
   if (!layer && !ref.parent) throw notHere;
   auto& siblings = layer ? layers : ref.parent->children;
   const auto at = std::find_if(siblings.begin(), siblings.end(),

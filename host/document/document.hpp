@@ -55,7 +55,7 @@ struct Matrix {
   friend bool operator==(const Matrix&, const Matrix&) = default;
 };
 
-// first applied after second.
+// The transform that applies second, then first.
 Matrix operator*(const Matrix& first, const Matrix& second);
 Point apply(const Matrix& m, Point p);
 
@@ -70,9 +70,9 @@ inline constexpr std::int32_t kFullySelected = 0x8;
 class Art {
  public:
   ArtKind kind;
-  std::string id;                 // the SVG element's id, empty when it had none
-  std::int32_t attributes = 0;    // kSelected | ...
-  Art* parent = nullptr;          // null for a layer
+  std::string id;                              // the SVG element's id, empty when it had none
+  std::int32_t attributes = 0;                 // kSelected | ...
+  Art* parent = nullptr;                       // null for a layer
   std::vector<std::unique_ptr<Art>> children;  // layers and groups: bottom to top
 
   // Path art.

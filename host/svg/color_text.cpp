@@ -14,10 +14,10 @@ namespace host::svg_detail {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::uint32_t>, 19> kNamed{{
-    {"black", 0x000000},  {"white", 0xffffff},  {"red", 0xff0000},   {"green", 0x008000},
-    {"blue", 0x0000ff},   {"gray", 0x808080},   {"grey", 0x808080},  {"silver", 0xc0c0c0},
+    {"black", 0x000000},  {"white", 0xffffff},  {"red", 0xff0000},     {"green", 0x008000},
+    {"blue", 0x0000ff},   {"gray", 0x808080},   {"grey", 0x808080},    {"silver", 0xc0c0c0},
     {"maroon", 0x800000}, {"purple", 0x800080}, {"fuchsia", 0xff00ff}, {"lime", 0x00ff00},
-    {"olive", 0x808000},  {"yellow", 0xffff00}, {"navy", 0x000080},  {"teal", 0x008080},
+    {"olive", 0x808000},  {"yellow", 0xffff00}, {"navy", 0x000080},    {"teal", 0x008080},
     {"aqua", 0x00ffff},   {"orange", 0xffa500}, {"magenta", 0xff00ff},
 }};
 
@@ -60,9 +60,7 @@ double channel(std::string_view text, std::string_view where) {
 Color parseColor(std::string_view text, std::string_view property) {
   const std::string_view t = trim(text);
   const std::string where = "in " + std::string(property);
-  const auto bad = [&] {
-    return SyntaxError("bad colour \"" + std::string(t) + "\" " + where);
-  };
+  const auto bad = [&] { return SyntaxError("bad colour \"" + std::string(t) + "\" " + where); };
   if (!t.empty() && t.front() == '#') {
     std::uint32_t v = 0;
     for (char c : t.substr(1)) {

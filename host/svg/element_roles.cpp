@@ -11,8 +11,8 @@ namespace host::svg_detail {
 namespace {
 
 constexpr std::array<std::string_view, 14> kInert{
-    "title",          "desc",    "metadata", "defs",     "style", "script", "symbol",
-    "linearGradient", "radialGradient", "pattern", "clipPath", "mask", "marker", "filter"};
+    "title",          "desc",           "metadata", "defs",     "style", "script", "symbol",
+    "linearGradient", "radialGradient", "pattern",  "clipPath", "mask",  "marker", "filter"};
 
 constexpr std::array<std::string_view, 7> kShapes{"rect",     "circle",  "ellipse", "line",
                                                   "polyline", "polygon", "use"};

@@ -105,9 +105,15 @@ std::string code(std::string_view name, int value, const std::array<std::string_
 }  // namespace
 
 const std::vector<std::string_view>& paintPropertyNames() {
-  static const std::vector<std::string_view> names{
-      "fill",           "stroke",           "stroke-width",      "stroke-linecap", "stroke-linejoin",
-      "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "fill-rule"};
+  static const std::vector<std::string_view> names{"fill",
+                                                   "stroke",
+                                                   "stroke-width",
+                                                   "stroke-linecap",
+                                                   "stroke-linejoin",
+                                                   "stroke-miterlimit",
+                                                   "stroke-dasharray",
+                                                   "stroke-dashoffset",
+                                                   "fill-rule"};
   return names;
 }
 

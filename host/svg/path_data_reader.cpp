@@ -21,7 +21,9 @@ bool near(Point a, Point b) {
   return std::abs(a.x - b.x) <= kSamePoint && std::abs(a.y - b.y) <= kSamePoint;
 }
 
-std::string quoted(char command) { return std::string("'") + command + "'"; }
+std::string quoted(char command) {
+  return std::string("'") + command + "'";
+}
 
 class PathParser {
  public:
@@ -127,9 +129,9 @@ class PathParser {
       }
       case 'S': {
         // The first handle mirrors the previous curve's second one.
-        const Point c1 = lastWasCurve_ ? Point{2 * current_.x - lastControl_.x,
-                                               2 * current_.y - lastControl_.y}
-                                       : current_;
+        const Point c1 =
+            lastWasCurve_ ? Point{2 * current_.x - lastControl_.x, 2 * current_.y - lastControl_.y}
+                          : current_;
         const Point c2 = point(command, relative);
         curveTo(c1, c2, point(command, relative));
         return;
@@ -187,7 +189,9 @@ class PathParser {
 
 }  // namespace
 
-PathData parsePathData(std::string_view d) { return PathParser(d).parse(); }
+PathData parsePathData(std::string_view d) {
+  return PathParser(d).parse();
+}
 
 bool isSmooth(const Segment& segment) {
   if (segment.in == segment.p || segment.out == segment.p) return false;
@@ -196,6 +200,5 @@ bool isSmooth(const Segment& segment) {
   const double lengths = std::hypot(ux, uy) * std::hypot(vx, vy);
   return ux * vx + uy * vy < 0 && std::abs(ux * vy - uy * vx) <= kCollinear * lengths;
 }
-
 
 }  // namespace host::svg_detail

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <type_traits>
 #include <sstream>
+#include <type_traits>
 
 #include <pugixml.hpp>
 
@@ -55,15 +55,20 @@ bool isLayer(pugi::xml_node g) {
 // Canvas lengths in user units (CSS pixels).
 double canvasLength(std::string_view name, std::string_view value) {
   static constexpr std::array<std::pair<std::string_view, double>, 7> kUnits{{
-      {"", 1}, {"px", 1}, {"pt", 96.0 / 72}, {"pc", 16}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54},
+      {"", 1},
+      {"px", 1},
+      {"pt", 96.0 / 72},
+      {"pc", 16},
+      {"mm", 96 / 25.4},
+      {"cm", 96 / 2.54},
       {"in", 96},
   }};
   const std::string_view t = trim(value);
   std::size_t pos = 0;
   const auto number = scanNumber(t, pos, "in " + std::string(name));
   const std::string_view unit = t.substr(pos);
-  const auto known = std::find_if(kUnits.begin(), kUnits.end(),
-                                  [&](const auto& u) { return u.first == unit; });
+  const auto known =
+      std::find_if(kUnits.begin(), kUnits.end(), [&](const auto& u) { return u.first == unit; });
   if (!number || known == kUnits.end() || *number < 0) {
     throw SyntaxError(std::string(name) + " \"" + std::string(t) +
                       "\" is not supported: give a length in px, pt, pc, mm, cm or in");
@@ -93,16 +98,16 @@ class Reader {
 
   Document read() {
     pugi::xml_document xml;
-    const pugi::xml_parse_result parsed = xml.load_buffer(text_.data(), text_.size(), kParseOptions);
+    const pugi::xml_parse_result parsed =
+        xml.load_buffer(text_.data(), text_.size(), kParseOptions);
     if (!parsed) {
       throw SvgError(name_ + ": not an XML file: " + parsed.description() + " at line " +
                      std::to_string(lineAt(parsed.offset)));
     }
     const pugi::xml_node root = xml.document_element();
     if (std::string_view(root.name()) != "svg") fail(root, "the root element must be <svg>");
-    styleSheet_ = bool(root.find_node([](pugi::xml_node n) {
-      return std::string_view(n.name()) == "style";
-    }));
+    styleSheet_ = bool(
+        root.find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "style"; }));
     Document document;
     document.layers.clear();
     Scope scope;
@@ -232,8 +237,9 @@ class Reader {
       if (value == "true") art.attributes |= name == "data-selected" ? kSelected : kFullySelected;
     } else if (name == "class" && styleSheet_ && art.kind != ArtKind::Text &&
                art.kind != ArtKind::Image) {
-      throw SyntaxError("paint from a class and a <style> sheet is not supported: give it in "
-                        "attributes or in style");
+      throw SyntaxError(
+          "paint from a class and a <style> sheet is not supported: give it in "
+          "attributes or in style");
     } else {
       return false;
     }
@@ -338,7 +344,8 @@ Document readSvgText(const std::string& text, const std::string& nameForMessages
 
 Document readSvg(const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw SvgError(path + ": cannot open: it is a folder");
+  if (std::filesystem::is_directory(path, ec))
+    throw SvgError(path + ": cannot open: it is a folder");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw SvgError(path + ": cannot open: " + std::strerror(errno));
   std::ostringstream content;

@@ -109,13 +109,17 @@ class TransformParser {
 
 }  // namespace
 
-Matrix parseTransform(std::string_view text) { return TransformParser(text).parse(); }
+Matrix parseTransform(std::string_view text) {
+  return TransformParser(text).parse();
+}
 
 std::string formatMatrix(const Matrix& m) {
   return "matrix(" + formatNumber(m.a) + "," + formatNumber(m.b) + "," + formatNumber(m.c) + "," +
          formatNumber(m.d) + "," + formatNumber(m.tx) + "," + formatNumber(m.ty) + ")";
 }
 
-bool isIdentity(const Matrix& m) { return m == Matrix{}; }
+bool isIdentity(const Matrix& m) {
+  return m == Matrix{};
+}
 
 }  // namespace host::svg_detail

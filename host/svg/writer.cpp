@@ -96,9 +96,10 @@ class Writer {
     StartTag tag(layer.element);
     if (!layer.id.empty()) tag.add("id", layer.id);
     tag.addAll(layer.xmlAttributes);
-    const bool marked = std::any_of(
-        layer.xmlAttributes.begin(), layer.xmlAttributes.end(), [](const auto& a) {
-          return a.first == "data-layer" || (a.first == "inkscape:groupmode" && a.second == "layer");
+    const bool marked =
+        std::any_of(layer.xmlAttributes.begin(), layer.xmlAttributes.end(), [](const auto& a) {
+          return a.first == "data-layer" ||
+                 (a.first == "inkscape:groupmode" && a.second == "layer");
         });
     if (!marked) tag.add("data-layer", "");
     writeContainer(layer, tag, 1, inherited);

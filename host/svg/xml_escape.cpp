@@ -39,7 +39,11 @@ std::string escape(std::string_view text, bool attribute) {
 
 }  // namespace
 
-std::string escapeAttribute(std::string_view text) { return escape(text, true); }
-std::string escapeText(std::string_view text) { return escape(text, false); }
+std::string escapeAttribute(std::string_view text) {
+  return escape(text, true);
+}
+std::string escapeText(std::string_view text) {
+  return escape(text, false);
+}
 
 }  // namespace host::svg_detail

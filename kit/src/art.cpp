@@ -81,7 +81,9 @@ bool Art::selected() const {
          (attributes & HDI_ART_SELECTED) != 0;
 }
 
-PathOps* Art::path() { return handle_ != nullptr ? &path_ : nullptr; }
+PathOps* Art::path() {
+  return handle_ != nullptr ? &path_ : nullptr;
+}
 
 void Art::deselect() {
   const HdiArtSuite* arts = internal::artSuite();
@@ -99,9 +101,9 @@ void Art::rotate(const Angle& angle, const ArtboardPoint& pivot, bool /*transfor
   const HdiPoint center = internal::toHost(pivot);
   const double cosine = std::cos(radians);
   const double sine = std::sin(radians);
-  transform(handle_, HdiMatrix{cosine, sine, -sine, cosine,
-                               center.x - cosine * center.x + sine * center.y,
-                               center.y - sine * center.x - cosine * center.y});
+  transform(handle_,
+            HdiMatrix{cosine, sine, -sine, cosine, center.x - cosine * center.x + sine * center.y,
+                      center.y - sine * center.x - cosine * center.y});
 }
 
 void Art::move(const ArtboardPoint& to, const ArtboardPoint& from, bool /*transformPatterns*/) {

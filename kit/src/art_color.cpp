@@ -2,7 +2,9 @@
 
 namespace hdi::core {
 
-ArtColor ArtColor::black() { return gray(1.0); }
+ArtColor ArtColor::black() {
+  return gray(1.0);
+}
 
 ArtColor ArtColor::gray(double value) {
   ArtColor color;

@@ -15,7 +15,9 @@ bool retracted(const ArtboardPoint& handle, const ArtboardPoint& anchor) {
 }
 
 // The artboard frame's y runs down the page while angles grow counter-clockwise on it.
-Angle directionAngle(double dx, double dy) { return Angle::Radians(-std::atan2(dy, dx)); }
+Angle directionAngle(double dx, double dy) {
+  return Angle::Radians(-std::atan2(dy, dx));
+}
 
 }  // namespace
 

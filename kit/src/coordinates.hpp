@@ -7,9 +7,13 @@
 // The artboard frame is the host's document frame with y negated: same origin, no scaling.
 namespace hdi::core::internal {
 
-inline HdiPoint toHost(const ArtboardPoint& point) { return HdiPoint{point.x, -point.y}; }
+inline HdiPoint toHost(const ArtboardPoint& point) {
+  return HdiPoint{point.x, -point.y};
+}
 
-inline ArtboardPoint fromHost(const HdiPoint& point) { return ArtboardPoint(point.x, -point.y); }
+inline ArtboardPoint fromHost(const HdiPoint& point) {
+  return ArtboardPoint(point.x, -point.y);
+}
 
 inline HdiPathSegment toHost(const ArtboardSegPoint& segment) {
   return HdiPathSegment{toHost(segment.p), toHost(segment.in), toHost(segment.out),

@@ -11,7 +11,9 @@ namespace {
 
 using hdi::core::internal::Lifecycle;
 
-bool same(const char* text, const char* expected) { return std::strcmp(text, expected) == 0; }
+bool same(const char* text, const char* expected) {
+  return std::strcmp(text, expected) == 0;
+}
 
 HdiErr route(const char* caller, const char* selector, void* message) {
   const bool isInterface = same(caller, HDI_CALLER_INTERFACE);

@@ -7,8 +7,8 @@
 
 namespace hdi::core::internal {
 
-// The host's criteria for specs, in order: one per type bit of each spec, its attribute bits
-// required set or clear as the spec's mode says. A spec without type bits matches nothing.
+// The host's criteria, in order: one per type bit of each MatchArtSpec, its attribute bits
+// required set or clear as its mode says. One without type bits matches nothing.
 std::vector<HdiMatchingArtSpec> toHostCriteria(const std::vector<MatchArtSpec>& specs);
 
 }  // namespace hdi::core::internal

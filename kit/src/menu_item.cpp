@@ -51,9 +51,13 @@ MenuItem& MenuItem::operator=(const MenuItem& other) = default;
 
 MenuItem::~MenuItem() = default;
 
-bool MenuItem::isEmpty() const { return entry_ == nullptr || entry_->host == nullptr; }
+bool MenuItem::isEmpty() const {
+  return entry_ == nullptr || entry_->host == nullptr;
+}
 
-std::string MenuItem::text() const { return isEmpty() ? std::string() : entry_->text; }
+std::string MenuItem::text() const {
+  return isEmpty() ? std::string() : entry_->text;
+}
 
 void MenuItem::removeFromMenu() {
   if (!isEmpty()) {

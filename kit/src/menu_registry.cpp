@@ -2,14 +2,18 @@
 
 namespace hdi::core::internal {
 
-void MenuRegistry::add(const std::shared_ptr<MenuEntry>& entry) { entries_[entry->host] = entry; }
+void MenuRegistry::add(const std::shared_ptr<MenuEntry>& entry) {
+  entries_[entry->host] = entry;
+}
 
 std::shared_ptr<MenuEntry> MenuRegistry::find(HdiMenuItemHandle item) const {
   const auto found = entries_.find(item);
   return found == entries_.end() ? nullptr : found->second.lock();
 }
 
-void MenuRegistry::forget(HdiMenuItemHandle item) { entries_.erase(item); }
+void MenuRegistry::forget(HdiMenuItemHandle item) {
+  entries_.erase(item);
+}
 
 void MenuRegistry::forgetIfReleased(HdiMenuItemHandle item) {
   const auto found = entries_.find(item);
@@ -18,6 +22,8 @@ void MenuRegistry::forgetIfReleased(HdiMenuItemHandle item) {
   }
 }
 
-void MenuRegistry::clear() { entries_.clear(); }
+void MenuRegistry::clear() {
+  entries_.clear();
+}
 
 }  // namespace hdi::core::internal

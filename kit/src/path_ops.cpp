@@ -58,7 +58,9 @@ void PathOps::setClosed(bool closed) {
   }
 }
 
-int32_t PathOps::bezierCount() const { return pieceCount(segPointCount(), isClosed()); }
+int32_t PathOps::bezierCount() const {
+  return pieceCount(segPointCount(), isClosed());
+}
 
 std::unique_ptr<Bezier> PathOps::bezierAt(int32_t index) const {
   const int32_t segments = segPointCount();

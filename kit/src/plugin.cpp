@@ -25,9 +25,13 @@ void Plugin::setName(const std::string& name) {
   }
 }
 
-std::string Plugin::name() const { return name_; }
+std::string Plugin::name() const {
+  return name_;
+}
 
-void Plugin::setStartupCallback(const Callback& callback) { keepClone(startup_, callback); }
+void Plugin::setStartupCallback(const Callback& callback) {
+  keepClone(startup_, callback);
+}
 
 void Plugin::setPostStartupCallback(const Callback& callback) {
   keepClone(postStartup_, callback);
@@ -37,6 +41,8 @@ void Plugin::setPreShutdownCallback(const Callback& callback) {
   keepClone(preShutdown_, callback);
 }
 
-void Plugin::setShutdownCallback(const Callback& callback) { keepClone(shutdown_, callback); }
+void Plugin::setShutdownCallback(const Callback& callback) {
+  keepClone(shutdown_, callback);
+}
 
 }  // namespace hdi::core

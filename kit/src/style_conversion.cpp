@@ -6,7 +6,9 @@
 namespace hdi::core::internal {
 namespace {
 
-HdiBool toHost(bool flag) { return flag ? 1 : 0; }
+HdiBool toHost(bool flag) {
+  return flag ? 1 : 0;
+}
 
 HdiColor toHost(const ArtColor& color) {
   HdiColor host{};

@@ -14,7 +14,9 @@ CountingCallback::CountingCallback(const CountingCallback& other)
   ++live_;
 }
 
-CountingCallback::~CountingCallback() { --live_; }
+CountingCallback::~CountingCallback() {
+  --live_;
+}
 
 void CountingCallback::invoke() const {
   if (action_) {

@@ -26,9 +26,13 @@ FakeHost* gActive = nullptr;
 char gSelfTag;
 char gDocumentTag;
 
-FakeHost& host() { return *gActive; }
+FakeHost& host() {
+  return *gActive;
+}
 
-HdiPluginRef selfRef() { return reinterpret_cast<HdiPluginRef>(&gSelfTag); }
+HdiPluginRef selfRef() {
+  return reinterpret_cast<HdiPluginRef>(&gSelfTag);
+}
 
 template <class Handle>
 Handle handleAt(std::size_t index) {
@@ -47,9 +51,9 @@ FakeArt* findArt(HdiArtHandle handle) {
 
 FakeArt* findPath(HdiArtHandle handle, HdiErr& err) {
   FakeArt* art = findArt(handle);
-  err = art == nullptr                ? HDI_ERR_BAD_PARAMETER
+  err = art == nullptr              ? HDI_ERR_BAD_PARAMETER
         : art->type != HDI_ART_PATH ? HDI_ERR_WRONG_ART
-                                      : HDI_ERR_NONE;
+                                    : HDI_ERR_NONE;
   return err == HDI_ERR_NONE ? art : nullptr;
 }
 
@@ -201,14 +205,17 @@ HdiErr countMenuGroups(int32_t* count) {
   return HDI_ERR_NONE;
 }
 
-HdiErr getNthMenuGroup(int32_t, HdiMenuGroupHandle*) { return HDI_ERR_BAD_PARAMETER; }
+HdiErr getNthMenuGroup(int32_t, HdiMenuGroupHandle*) {
+  return HDI_ERR_BAD_PARAMETER;
+}
 
-HdiErr getMenuGroupName(HdiMenuGroupHandle, const char**) { return HDI_ERR_BAD_PARAMETER; }
+HdiErr getMenuGroupName(HdiMenuGroupHandle, const char**) {
+  return HDI_ERR_BAD_PARAMETER;
+}
 
-const HdiMenuSuite kMenuSuite{addMenuItem,     removeMenuItem,        getItemText,
-                              getItemName,     countMenuItems,        getNthMenuItem,
-                              addMenuGroupAsSubMenu, countMenuGroups, getNthMenuGroup,
-                              getMenuGroupName};
+const HdiMenuSuite kMenuSuite{
+    addMenuItem,    removeMenuItem,        getItemText,     getItemName,     countMenuItems,
+    getNthMenuItem, addMenuGroupAsSubMenu, countMenuGroups, getNthMenuGroup, getMenuGroupName};
 
 // --- AI Document Suite ---
 
@@ -226,8 +233,8 @@ bool matches(const FakeArt& art, const HdiMatchingArtSpec& spec) {
          (art.attributes & spec.whichAttr) == spec.attr;
 }
 
-HdiErr getMatchingArt(const HdiMatchingArtSpec* specs, int32_t specCount,
-                      HdiArtHandle** list, int32_t* count) {
+HdiErr getMatchingArt(const HdiMatchingArtSpec* specs, int32_t specCount, HdiArtHandle** list,
+                      int32_t* count) {
   host().matchQueries.emplace_back(specs, specs + specCount);
   *list = nullptr;
   *count = 0;
@@ -366,8 +373,7 @@ HdiErr setPathSegmentCount(HdiArtHandle handle, int32_t count) {
     return art == nullptr ? err : HDI_ERR_BAD_PARAMETER;
   }
   const HdiPathSegment last = art->segments.empty() ? HdiPathSegment{} : art->segments.back();
-  art->segments.resize(static_cast<std::size_t>(count),
-                       HdiPathSegment{last.p, last.p, last.p, 1});
+  art->segments.resize(static_cast<std::size_t>(count), HdiPathSegment{last.p, last.p, last.p, 1});
   return HDI_ERR_NONE;
 }
 
@@ -479,8 +485,7 @@ const HdiPathStyleSuite kPathStyleSuite{getPathStyle, setPathStyle};
 
 // --- AI Transform Art Suite ---
 
-HdiErr transformArt(HdiArtHandle handle, const HdiMatrix* matrix, double lineScale,
-                    int32_t flags) {
+HdiErr transformArt(HdiArtHandle handle, const HdiMatrix* matrix, double lineScale, int32_t flags) {
   host().transforms.push_back({handle, *matrix, lineScale, flags});
   host().timeline.push_back("transformArt");
   if (findArt(handle) == nullptr) {
@@ -558,22 +563,34 @@ const HdiBasicSuite kBasicSuite{acquireSuite, releaseSuite};
 
 }  // namespace
 
-FakeHost::FakeHost() { gActive = this; }
+FakeHost::FakeHost() {
+  gActive = this;
+}
 
-FakeHost::~FakeHost() { gActive = nullptr; }
+FakeHost::~FakeHost() {
+  gActive = nullptr;
+}
 
-FakeHost* FakeHost::active() { return gActive; }
+FakeHost* FakeHost::active() {
+  return gActive;
+}
 
-HdiMessageData FakeHost::messageData() const { return HdiMessageData{selfRef(), nullptr, &kBasicSuite}; }
+HdiMessageData FakeHost::messageData() const {
+  return HdiMessageData{selfRef(), nullptr, &kBasicSuite};
+}
 
 HdiErr FakeHost::send(const char* caller, const char* selector) {
   HdiInterfaceMessage message{messageData()};
   return PluginMain(caller, selector, &message);
 }
 
-HdiErr FakeHost::startup() { return send(HDI_CALLER_INTERFACE, HDI_SELECTOR_STARTUP); }
+HdiErr FakeHost::startup() {
+  return send(HDI_CALLER_INTERFACE, HDI_SELECTOR_STARTUP);
+}
 
-HdiErr FakeHost::shutdown() { return send(HDI_CALLER_INTERFACE, HDI_SELECTOR_SHUTDOWN); }
+HdiErr FakeHost::shutdown() {
+  return send(HDI_CALLER_INTERFACE, HDI_SELECTOR_SHUTDOWN);
+}
 
 HdiErr FakeHost::notify(const char* type) {
   HdiNotifierHandle handle = nullptr;
@@ -629,7 +646,9 @@ HdiArtHandle FakeHost::addGroup(int32_t type, const std::vector<HdiArtHandle>& c
   return group;
 }
 
-FakeArt& FakeHost::art(HdiArtHandle handle) { return arts.at(indexOf(handle)); }
+FakeArt& FakeHost::art(HdiArtHandle handle) {
+  return arts.at(indexOf(handle));
+}
 
 const FakeMenuItem* FakeHost::menuItem(const std::string& itemName) const {
   for (const FakeMenuItem& item : menu) {
@@ -640,7 +659,9 @@ const FakeMenuItem* FakeHost::menuItem(const std::string& itemName) const {
   return nullptr;
 }
 
-HdiPathSegment segment(double x, double y) { return segment({x, y}, {x, y}, {x, y}); }
+HdiPathSegment segment(double x, double y) {
+  return segment({x, y}, {x, y}, {x, y});
+}
 
 HdiPathSegment segment(HdiPoint anchor, HdiPoint in, HdiPoint out, bool corner) {
   return HdiPathSegment{anchor, in, out, static_cast<HdiBool>(corner ? 1 : 0)};

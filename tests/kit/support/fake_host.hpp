@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/hdi_matching_art_suite.h"
 #include "abi/hdi_message.h"
 #include "abi/hdi_path_style_suite.h"
 #include "abi/hdi_path_suite.h"

@@ -10,7 +10,9 @@ HookLog& hookLog() {
   return log;
 }
 
-void resetHookLog() { hookLog() = HookLog(); }
+void resetHookLog() {
+  hookLog() = HookLog();
+}
 
 namespace {
 

@@ -1,0 +1,57 @@
+#include "same_document.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace host::testing {
+
+namespace {
+
+std::string name(const Art& art) {
+  return "art kind " + std::to_string(static_cast<int>(art.kind)) + " id \"" + art.id + "\"";
+}
+
+void expectSameChildren(const Art& expected, const Art& actual) {
+  ASSERT_EQ(expected.children.size(), actual.children.size());
+  for (std::size_t i = 0; i < expected.children.size(); ++i) {
+    SCOPED_TRACE("child " + std::to_string(i));
+    EXPECT_EQ(actual.children[i]->parent, &actual);
+    expectSameArt(*expected.children[i], *actual.children[i]);
+  }
+}
+
+}  // namespace
+
+void expectSameArt(const Art& expected, const Art& actual) {
+  SCOPED_TRACE(name(expected));
+  EXPECT_EQ(expected.kind, actual.kind);
+  EXPECT_EQ(expected.id, actual.id);
+  EXPECT_EQ(expected.attributes, actual.attributes);
+  EXPECT_EQ(expected.segments, actual.segments);
+  EXPECT_EQ(expected.closed, actual.closed);
+  EXPECT_EQ(expected.style, actual.style);
+  EXPECT_EQ(expected.element, actual.element);
+  EXPECT_EQ(expected.xmlAttributes, actual.xmlAttributes);
+  EXPECT_EQ(expected.innerXml, actual.innerXml);
+  EXPECT_TRUE(expected.placement == actual.placement);
+  EXPECT_EQ(expected.leadingXml, actual.leadingXml);
+  EXPECT_EQ(expected.trailingXml, actual.trailingXml);
+  expectSameChildren(expected, actual);
+}
+
+void expectSameDocument(const Document& expected, const Document& actual) {
+  EXPECT_EQ(expected.width, actual.width);
+  EXPECT_EQ(expected.height, actual.height);
+  EXPECT_EQ(expected.viewBox, actual.viewBox);
+  EXPECT_EQ(expected.rootAttributes, actual.rootAttributes);
+  EXPECT_EQ(expected.trailingXml, actual.trailingXml);
+  ASSERT_EQ(expected.layers.size(), actual.layers.size());
+  for (std::size_t i = 0; i < expected.layers.size(); ++i) {
+    SCOPED_TRACE("layer " + std::to_string(i));
+    EXPECT_EQ(actual.layers[i]->parent, nullptr);
+    expectSameArt(*expected.layers[i], *actual.layers[i]);
+  }
+}
+
+}  // namespace host::testing
