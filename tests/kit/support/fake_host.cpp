@@ -618,6 +618,8 @@ HdiErr FakeHost::choose(const std::string& itemName) {
   return HDI_ERR_NOT_FOUND;
 }
 
+HdiArtHandle FakeHost::artHandle(std::size_t index) { return handleAt<HdiArtHandle>(index); }
+
 HdiArtHandle FakeHost::addArt(int32_t type, int32_t attributes) {
   arts.push_back(FakeArt{type, attributes, false, {}, strokedStyle(true), {}, nullptr});
   const HdiArtHandle handle = handleAt<HdiArtHandle>(arts.size() - 1);

@@ -86,6 +86,8 @@ class FakeHost {
   HdiArtHandle addGroup(int32_t type, const std::vector<HdiArtHandle>& children,
                         int32_t attributes = 0);
   FakeArt& art(HdiArtHandle handle);
+  // The handle of arts[index].
+  static HdiArtHandle artHandle(std::size_t index);
   const FakeMenuItem* menuItem(const std::string& itemName) const;
 
   // What the host is like.
