@@ -38,7 +38,9 @@ Host::~Host() {
   gCurrent.store(nullptr);
 }
 
-Host* Host::current() { return gCurrent.load(); }
+Host* Host::current() {
+  return gCurrent.load();
+}
 
 void Host::warn(const std::string& line) {
   std::lock_guard lock(errMutex_);
@@ -104,11 +106,12 @@ PluginRecord* Host::findByNumber(std::uint64_t number) const {
   return nullptr;
 }
 
-std::size_t Host::notify(const std::string& type) {
+std::size_t Host::notify(const std::string& type,
+                         const std::function<bool(const PluginRecord&)>& include) {
   std::size_t sent = 0;
   for (Notifier* notifier : notifiers_.ofType(type)) {
     PluginRecord* plugin = findByNumber(notifier->owner);
-    if (!plugin || notifier->removed) continue;
+    if (!plugin || notifier->removed || (include && !include(*plugin))) continue;
     transcript_.event("notification sent",
                       {{"type", type}, {"plugin", plugin->name}, {"notifier", notifier->name}});
     HdiNotifierMessage message{};
@@ -118,12 +121,13 @@ std::size_t Host::notify(const std::string& type) {
     ++sent;
   }
   if (type == HDI_NOTIFIER_APP_SHUTDOWN)
-    for (const auto& p : plugins_) p->quitNotified = true;
+    for (const auto& p : plugins_)
+      if (!include || include(*p)) p->quitNotified = true;
   return sent;
 }
 
-MenuItem& Host::choose(const std::string& spec) {
-  MenuItem& item = menus_.choose(spec);
+MenuItem& Host::choose(const std::string& choice) {
+  MenuItem& item = menus_.choose(choice);
   PluginRecord* plugin = findByNumber(item.owner);
   const std::string path = MenuBar::joinPath(menus_.displayedPath(item));
   if (!plugin) throw MenuChoiceError("\"" + path + "\" belongs to no loaded plug-in");
@@ -153,8 +157,8 @@ HdiErr Host::deliver(PluginRecord& plugin, const char* caller, const char* selec
   data->self = plugin.ref();
   data->globals = plugin.globals;
   data->basic = &basicSuite();
-  std::vector<JsonField> fields = {{"plugin", plugin.name}, {"caller", caller},
-                                   {"selector", selector}};
+  std::vector<JsonField> fields = {
+      {"plugin", plugin.name}, {"caller", caller}, {"selector", selector}};
   fields.insert(fields.end(), details.begin(), details.end());
   transcript_.event("message sent", fields);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -52,12 +53,13 @@ class Host {
   PluginRecord* find(HdiPluginRef ref) const;
   PluginRecord* findByNumber(std::uint64_t number) const;
 
-  // Sends a notification of type to every plug-in that registered for it;
-  // returns how many messages went out.
-  std::size_t notify(const std::string& type);
+  // Sends a notification of type to every plug-in that registered for it
+  // (and passes include, when given); returns how many messages went out.
+  std::size_t notify(const std::string& type,
+                     const std::function<bool(const PluginRecord&)>& include = {});
   // Sends "AI Menu"/"AI Go" to the plug-in that added the item. Throws
   // MenuChoiceError when there is no such ordinary item.
-  MenuItem& choose(const std::string& spec);
+  MenuItem& choose(const std::string& choice);
   // Writes the transcript events for a menu removal.
   void reportRemoval(const MenuRemoval& removal, const std::string& reason);
 

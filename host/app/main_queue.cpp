@@ -76,9 +76,9 @@ MainQueue::WaitResult MainQueue::waitUntilIdle(std::chrono::steady_clock::durati
       result.finished = true;
       return result;
     }
-    if (std::chrono::steady_clock::now() >= deadline ||
-        !changed_.wait_until(lock, deadline,
-                             [&] { return !queue_.empty() || heldLocked() == 0; })) {
+    if (std::chrono::steady_clock::now() >= deadline || !changed_.wait_until(lock, deadline, [&] {
+          return !queue_.empty() || heldLocked() == 0;
+        })) {
       result.pending = queue_.size();
       result.held = heldLocked();
       return result;

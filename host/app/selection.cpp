@@ -24,7 +24,8 @@ void clear(Art& art) {
 
 std::size_t selectDrawingArt(Art& art) {
   if (draws(art)) {
-    if (!reachable(art)) return 0;
+    // Art named twice counts once.
+    if (!reachable(art) || (art.attributes & kBothBits) == kBothBits) return 0;
     art.attributes |= kBothBits;
     return 1;
   }

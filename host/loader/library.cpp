@@ -28,7 +28,9 @@ Library& Library::operator=(Library&& other) noexcept {
   return *this;
 }
 
-Library::~Library() { close(); }
+Library::~Library() {
+  close();
+}
 
 void* Library::symbol(const std::string& name) const {
   return handle_ ? dlsym(handle_, name.c_str()) : nullptr;

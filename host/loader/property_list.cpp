@@ -23,7 +23,9 @@ const Property* findAdobe(const PropertyList& list, const std::string& key) {
   return nullptr;
 }
 
-std::uint32_t dataWord(const Property& p) { return le32(p.data, 0); }
+std::uint32_t dataWord(const Property& p) {
+  return le32(p.data, 0);
+}
 
 }  // namespace
 
@@ -38,16 +40,15 @@ PropertyList parsePropertyList(Bytes bytes) {
   list.reserved = le16(bytes, 0);
   list.version = le32(bytes, 2);
   if (list.reserved != 1)
-    throw LoadError("property list starts with " + std::to_string(list.reserved) +
-                    " instead of 1");
+    throw LoadError("property list starts with " + std::to_string(list.reserved) + " instead of 1");
   if (list.version != 0)
     throw LoadError("property list version " + std::to_string(list.version) +
                     " is not supported (expected 0)");
   const std::uint32_t count = le32(bytes, 6);
   std::uint64_t at = 10;
   for (std::uint32_t i = 0; i < count; ++i) {
-    const std::string what = "property list (property " + std::to_string(i + 1) + " of " +
-                             std::to_string(count) + ")";
+    const std::string what =
+        "property list (property " + std::to_string(i + 1) + " of " + std::to_string(count) + ")";
     requireRange(bytes, at, 16, what);
     Property p;
     p.vendor = fourCharCode(le32(bytes, at));

@@ -17,7 +17,9 @@ struct Block {
   std::vector<Block> children;
 };
 
-std::size_t align4(std::size_t at) { return (at + 3) & ~std::size_t{3}; }
+std::size_t align4(std::size_t at) {
+  return (at + 3) & ~std::size_t{3};
+}
 
 void appendUtf8(std::string& out, std::uint32_t c) {
   if (c < 0x80) {
@@ -65,8 +67,7 @@ Block parseBlock(Bytes b, std::size_t at, std::size_t limit, int depth) {
   if (at + 6 > limit) throw LoadError("version resource is truncated");
   const std::size_t length = le16(b, at);
   if (length < 6 || at + length > limit)
-    throw LoadError("version resource block at offset " + std::to_string(at) +
-                    " has a bad length");
+    throw LoadError("version resource block at offset " + std::to_string(at) + " has a bad length");
   Block block;
   const std::uint16_t valueLength = le16(b, at + 2);
   block.type = le16(b, at + 4);
@@ -93,10 +94,9 @@ FixedFileInfo parseFixed(Bytes b, std::size_t at) {
     throw LoadError("version resource's fixed file info has a wrong signature");
   auto split = [&](std::size_t ms, std::size_t ls) {
     const std::uint32_t hi = le32(b, at + ms), lo = le32(b, at + ls);
-    return std::array<std::uint16_t, 4>{static_cast<std::uint16_t>(hi >> 16),
-                                        static_cast<std::uint16_t>(hi),
-                                        static_cast<std::uint16_t>(lo >> 16),
-                                        static_cast<std::uint16_t>(lo)};
+    return std::array<std::uint16_t, 4>{
+        static_cast<std::uint16_t>(hi >> 16), static_cast<std::uint16_t>(hi),
+        static_cast<std::uint16_t>(lo >> 16), static_cast<std::uint16_t>(lo)};
   };
   FixedFileInfo f;
   f.fileVersion = split(8, 12);
@@ -126,8 +126,7 @@ VersionInfo parseVersionInfo(Bytes bytes) {
       for (const Block& table : section.children) {
         VersionStringTable t{table.key, {}};
         for (const Block& entry : table.children)
-          t.strings.emplace_back(entry.key,
-                                 readUtf16(bytes, entry.valueAt, entry.end, nullptr));
+          t.strings.emplace_back(entry.key, readUtf16(bytes, entry.valueAt, entry.end, nullptr));
         info.tables.push_back(std::move(t));
       }
     } else if (section.key == "VarFileInfo") {

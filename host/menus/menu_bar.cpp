@@ -17,12 +17,12 @@ std::string trim(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::vector<std::string> splitPath(const std::string& spec) {
+std::vector<std::string> splitPath(const std::string& choice) {
   std::vector<std::string> parts;
   std::size_t start = 0;
   while (true) {
-    const auto end = spec.find('>', start);
-    parts.push_back(trim(spec.substr(start, end - start)));
+    const auto end = choice.find('>', start);
+    parts.push_back(trim(choice.substr(start, end - start)));
     if (end == std::string::npos) break;
     start = end + 1;
   }
@@ -31,7 +31,9 @@ std::vector<std::string> splitPath(const std::string& spec) {
 
 }  // namespace
 
-bool MenuItem::isSeparator() const { return (options & HDI_MENU_ITEM_OPTION_SEPARATOR) != 0; }
+bool MenuItem::isSeparator() const {
+  return (options & HDI_MENU_ITEM_OPTION_SEPARATOR) != 0;
+}
 
 MenuBar::MenuBar() {
   for (const auto& builtin : builtinGroups()) {
@@ -67,8 +69,8 @@ MenuItem* MenuBar::findItem(const std::string& name) const {
 }
 
 HdiErr MenuBar::addItem(std::uint64_t owner, const std::string& itemName,
-                        const std::string& groupName, const std::string& text,
-                        std::int32_t options, MenuItem** out) {
+                        const std::string& groupName, const std::string& text, std::int32_t options,
+                        MenuItem** out) {
   if (itemName.empty() || (options & ~kKnownItemOptions) != 0) return HDI_ERR_BAD_PARAMETER;
   MenuGroup* group = findGroup(groupName);
   if (!group) return HDI_ERR_NOT_FOUND;
@@ -84,8 +86,8 @@ HdiErr MenuBar::addItem(std::uint64_t owner, const std::string& itemName,
   return HDI_ERR_NONE;
 }
 
-HdiErr MenuBar::addSubmenu(std::uint64_t owner, const std::string& groupName,
-                           std::int32_t options, MenuItem& header, MenuGroup** out) {
+HdiErr MenuBar::addSubmenu(std::uint64_t owner, const std::string& groupName, std::int32_t options,
+                           MenuItem& header, MenuGroup** out) {
   if (groupName.empty()) return HDI_ERR_BAD_PARAMETER;
   if (findGroup(groupName) || header.submenu || header.isSeparator()) return HDI_ERR_REFUSED;
   auto group = std::make_unique<MenuGroup>();
@@ -162,8 +164,8 @@ std::string MenuBar::joinPath(const std::vector<std::string>& path) {
   return out;
 }
 
-MenuItem& MenuBar::choose(const std::string& spec) const {
-  const std::vector<std::string> wanted = splitPath(spec);
+MenuItem& MenuBar::choose(const std::string& choice) const {
+  const std::vector<std::string> wanted = splitPath(choice);
   const bool byText = wanted.size() == 1;
   std::vector<MenuItem*> matches;
   std::vector<std::string> choosable;
@@ -179,13 +181,13 @@ MenuItem& MenuBar::choose(const std::string& spec) const {
     return out;
   };
   if (matches.empty())
-    throw MenuChoiceError("no menu item \"" + spec + "\"; " +
+    throw MenuChoiceError("no menu item \"" + choice + "\"; " +
                           (choosable.empty() ? std::string("the menus hold no plug-in items")
                                              : "the menus hold " + list(choosable)));
   if (matches.size() > 1) {
     std::vector<std::string> paths;
     for (const MenuItem* m : matches) paths.push_back("\"" + joinPath(displayedPath(*m)) + "\"");
-    throw MenuChoiceError("menu item \"" + spec + "\" is ambiguous: " + list(paths) +
+    throw MenuChoiceError("menu item \"" + choice + "\" is ambiguous: " + list(paths) +
                           "; choose it by its path");
   }
   MenuItem& item = *matches.front();

@@ -69,7 +69,7 @@ class MenuBar {
   // submenus) and the headers of submenus it attached elsewhere.
   MenuRemoval removeAllOf(std::uint64_t owner);
 
-  std::vector<MenuItem*> items() const;   // live, in the order added
+  std::vector<MenuItem*> items() const;    // live, in the order added
   std::vector<MenuGroup*> groups() const;  // live: built-in first, then as added
 
   // The displayed texts leading to an item, e.g. {"Object", "Path", "Add Arrowhead"}.
@@ -78,7 +78,7 @@ class MenuBar {
 
   // The ordinary item named by "Menu > Submenu > Text" or by its text alone
   // when that is unique. Throws MenuChoiceError listing the candidates.
-  MenuItem& choose(const std::string& spec) const;
+  MenuItem& choose(const std::string& choice) const;
 
  private:
   void removeGroupContents(MenuGroup& group, MenuRemoval& removal);

@@ -14,10 +14,14 @@ std::size_t utf8Length(std::string_view text, std::size_t i) {
   std::uint32_t min = 0;
   std::uint32_t c = 0;
   if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) n = 2, min = 0x80, c = lead & 0x1F;
-  else if ((lead & 0xF0) == 0xE0) n = 3, min = 0x800, c = lead & 0x0F;
-  else if ((lead & 0xF8) == 0xF0) n = 4, min = 0x10000, c = lead & 0x07;
-  else return 0;
+  if ((lead & 0xE0) == 0xC0)
+    n = 2, min = 0x80, c = lead & 0x1F;
+  else if ((lead & 0xF0) == 0xE0)
+    n = 3, min = 0x800, c = lead & 0x0F;
+  else if ((lead & 0xF8) == 0xF0)
+    n = 4, min = 0x10000, c = lead & 0x07;
+  else
+    return 0;
   if (i + n > text.size()) return 0;
   for (std::size_t k = 1; k < n; ++k) {
     if ((byte(i + k) & 0xC0) != 0x80) return 0;
@@ -42,13 +46,27 @@ std::string jsonString(std::string_view text) {
     const char c = text[i];
     const auto u = static_cast<unsigned char>(c);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
       default:
         if (u < 0x20 || u == 0x7F) {
           char buffer[8];
@@ -72,10 +90,14 @@ std::string jsonLine(std::string_view event, const std::vector<JsonField>& field
   std::string out = "{\"event\":" + jsonString(event);
   for (const auto& f : fields) {
     out += ',' + jsonString(f.key) + ':';
-    if (const auto* s = std::get_if<std::string>(&f.value)) out += jsonString(*s);
-    else if (const auto* i = std::get_if<std::int64_t>(&f.value)) out += std::to_string(*i);
-    else if (const auto* d = std::get_if<double>(&f.value)) out += number(*d);
-    else out += std::get<bool>(f.value) ? "true" : "false";
+    if (const auto* s = std::get_if<std::string>(&f.value))
+      out += jsonString(*s);
+    else if (const auto* i = std::get_if<std::int64_t>(&f.value))
+      out += std::to_string(*i);
+    else if (const auto* d = std::get_if<double>(&f.value))
+      out += number(*d);
+    else
+      out += std::get<bool>(f.value) ? "true" : "false";
   }
   out += '}';
   return out;

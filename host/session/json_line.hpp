@@ -20,8 +20,8 @@ struct JsonField {
   JsonField(std::string k, bool v) : key(std::move(k)), value(v) {}
   JsonField(std::string k, double v) : key(std::move(k)), value(v) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  JsonField(std::string k, T v) : key(std::move(k)), value(static_cast<std::int64_t>(v)) {}
+  requires(!std::same_as<T, bool>) JsonField(std::string k, T v)
+      : key(std::move(k)), value(static_cast<std::int64_t>(v)) {}
 };
 
 // A JSON string literal of text: quotes, escapes, and invalid UTF-8 replaced

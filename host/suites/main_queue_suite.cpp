@@ -5,8 +5,7 @@ namespace host {
 namespace {
 
 HdiErr post(HdiPluginRef plugin, HdiMainThreadFn fn, void* data) {
-  return suite::call(suite::Thread::Any,
-                     [&](Host& h) { return h.queue().post(plugin, fn, data); });
+  return suite::call(suite::Thread::Any, [&](Host& h) { return h.queue().post(plugin, fn, data); });
 }
 
 HdiErr holdWork(HdiPluginRef plugin) {

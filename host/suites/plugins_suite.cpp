@@ -19,9 +19,8 @@ HdiErr setPluginName(HdiPluginRef plugin, const char* name) {
     if (!p || !name || !*name) return HDI_ERR_BAD_PARAMETER;
     const std::string previous = p->name;
     p->name = name;
-    h.transcript().event("plugin named", {{"file", p->library.path},
-                                          {"previous", previous},
-                                          {"name", p->name}});
+    h.transcript().event("plugin named",
+                         {{"file", p->library.path}, {"previous", previous}, {"name", p->name}});
     return HDI_ERR_NONE;
   });
 }

@@ -34,6 +34,8 @@ inline Art* art(Host& h, HdiArtHandle handle) {
   return h.documents().knows(handle) ? reinterpret_cast<Art*>(handle) : nullptr;
 }
 
-inline HdiArtHandle handle(Art* art) { return reinterpret_cast<HdiArtHandle>(art); }
+inline HdiArtHandle handle(Art* art) {
+  return reinterpret_cast<HdiArtHandle>(art);
+}
 
 }  // namespace host::suite

@@ -1,0 +1,79 @@
+#include "host/session/commands.hpp"
+
+#include <charconv>
+#include <cstdint>
+
+#include "host/session/script_words.hpp"
+
+namespace host {
+namespace {
+
+std::string usage(const Command& c) {
+  return std::string(c.name) + (c.arguments.empty() ? "" : " ") + std::string(c.arguments);
+}
+
+double parseSeconds(const std::string& text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size())
+    throw CommandError("wait: expected a number of seconds, got \"" + text + "\"");
+  return value;
+}
+
+const std::vector<Command> kCommands = {
+    {"load", "[LIB]", "load a plug-in library and send it Startup (default: the --plugin one)", 0,
+     1, [](Session& s, const auto& a) { s.load(a.empty() ? std::string() : a[0]); }},
+    {"started", "", "tell plug-ins that registered for it that the application has started", 0, 0,
+     [](Session& s, const auto&) { s.started(); }},
+    {"open", "FILE", "open an SVG document", 1, 1, [](Session& s, const auto& a) { s.open(a[0]); }},
+    {"select", "all|none|#ID...", "select every drawing object, nothing, or objects by id", 1,
+     SIZE_MAX, [](Session& s, const auto& a) { s.select(a); }},
+    {"modifiers", "none|shift|alt|ctrl[+...]", "hold these modifier keys from now on", 1, 1,
+     [](Session& s, const auto& a) { s.setModifiers(a[0]); }},
+    {"choose", "\"MENU > PATH > ITEM\"|\"ITEM\"", "choose a menu item by its path or its text", 1,
+     1, [](Session& s, const auto& a) { s.choose(a[0]); }},
+    {"wait", "[SECONDS]",
+     "run work handed to the main thread until none is left or held (default 10 s)", 0, 1,
+     [](Session& s, const auto& a) { s.wait(a.empty() ? 10.0 : parseSeconds(a[0])); }},
+    {"quitting", "", "tell plug-ins that registered for it that the application is quitting", 0, 0,
+     [](Session& s, const auto&) { s.quitting(); }},
+    {"unload", "", "send Shutdown to every loaded plug-in and unload it", 0, 0,
+     [](Session& s, const auto&) { s.unload(); }},
+    {"save", "FILE", "save the document as SVG", 1, 1,
+     [](Session& s, const auto& a) { s.save(a[0]); }},
+    {"help", "", "list the commands", 0, 0,
+     [](Session& s, const auto&) { s.host().out() << commandHelp(); }},
+};
+
+}  // namespace
+
+const std::vector<Command>& commands() {
+  return kCommands;
+}
+
+void execute(Session& session, const std::vector<std::string>& words) {
+  if (words.empty()) return;
+  for (const Command& c : kCommands) {
+    if (c.name != words[0]) continue;
+    const std::vector<std::string> args(words.begin() + 1, words.end());
+    if (args.size() < c.minArgs || args.size() > c.maxArgs)
+      throw CommandError("expected \"" + usage(c) + "\"");
+    c.run(session, args);
+    return;
+  }
+  std::string names;
+  for (const Command& c : kCommands) names += (names.empty() ? "" : ", ") + std::string(c.name);
+  throw CommandError("unknown command \"" + words[0] + "\"; expected one of " + names);
+}
+
+std::string commandHelp() {
+  std::string out;
+  for (const Command& c : kCommands) {
+    std::string line = "  " + usage(c);
+    line.resize(std::max<std::size_t>(line.size() + 2, 46), ' ');
+    out += line + std::string(c.help) + "\n";
+  }
+  return out;
+}
+
+}  // namespace host

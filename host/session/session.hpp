@@ -1,0 +1,46 @@
+// One user session with the host: what the session commands do.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/app/host.hpp"
+
+namespace host {
+
+// A command could not be carried out (no document, nothing loaded, ...).
+class SessionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Session {
+ public:
+  // defaultPlugin: what `load` without an argument loads.
+  Session(Host& host, std::string defaultPlugin);
+
+  Host& host() { return host_; }
+
+  void load(const std::string& path);  // empty: the default plug-in
+  void started();
+  void open(const std::string& file);
+  // {"all"}, {"none"} or ids written "#id".
+  void select(const std::vector<std::string>& what);
+  void setModifiers(const std::string& keys);
+  void choose(const std::string& choice);
+  void wait(double seconds);
+  void quitting();
+  void unload();
+  void save(const std::string& file);
+
+  // What a quitting host does: the shutdown notification for plug-ins that
+  // did not get it yet, then the unload of every plug-in.
+  void finish();
+
+ private:
+  Host& host_;
+  std::string defaultPlugin_;
+};
+
+}  // namespace host
