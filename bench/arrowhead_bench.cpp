@@ -9,6 +9,7 @@
 #include "host/document/document.hpp"
 #include "host/session/session.hpp"
 #include "host/session/transcript.hpp"
+#include "host/suites/suites.hpp"
 
 namespace {
 
@@ -28,30 +29,42 @@ std::unique_ptr<host::Document> manyPaths(int n) {
   return doc;
 }
 
-std::unique_ptr<host::Art> fourPointPath() {
-  auto path = std::make_unique<host::Art>(host::ArtKind::Path);
-  path->closed = true;
-  path->segments.resize(4);
-  for (int k = 0; k < 4; ++k) {
-    const host::Point p{static_cast<double>(k), static_cast<double>(k % 2)};
-    path->segments[static_cast<std::size_t>(k)] = host::Segment{p, p, p, true};
-  }
-  path->style.fillPaint = true;
-  return path;
-}
-
+// The floor: the host creating a closed four-point path above each path
+// through its own art, path and style operations, with the bookkeeping every
+// new path gets, and no plug-in in between.
 void HostCreatesFourPointPaths(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  host::Transcript transcript;
+  std::ostringstream out;
+  std::ostringstream err;
+  host::Host app(transcript, out, err);
+  const HdiArtSuite& art = host::artSuite();
+  const HdiPathSuite& path = host::pathSuite();
+  const HdiPathStyleSuite& style = host::pathStyleSuite();
+  HdiPathSegment segments[4];
+  for (int k = 0; k < 4; ++k) {
+    const HdiPoint p{static_cast<double>(k), static_cast<double>(k % 2)};
+    segments[k] = HdiPathSegment{p, p, p, 1};
+  }
+  HdiPathStyle fill{};
+  fill.fillPaint = 1;
+  fill.fill.color.kind = HDI_COLOR_GRAY;
+  fill.fill.color.gray = 1.0;
+  fill.resolution = 800.0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto doc = manyPaths(n);
-    const std::vector<host::Art*> targets = doc->allArt();
+    app.documents().replace(manyPaths(n));
+    const std::vector<host::Art*> targets = app.documents().current()->allArt();
     state.ResumeTiming();
     for (host::Art* target : targets) {
-      benchmark::DoNotOptimize(doc->insertNextTo(*target, fourPointPath(), true));
+      HdiArtHandle made = nullptr;
+      art.newArt(HDI_ART_PATH, HDI_PLACE_ABOVE, reinterpret_cast<HdiArtHandle>(target), &made);
+      path.setPathClosed(made, 1);
+      path.setPathSegments(made, 0, 4, segments);
+      style.setPathStyle(made, &fill);
     }
     state.PauseTiming();
-    doc.reset();
+    app.documents().replace(nullptr);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * n);

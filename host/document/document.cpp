@@ -14,12 +14,21 @@ void collect(const Art& container, std::vector<Art*>& into) {
   }
 }
 
-Art* findIn(const std::vector<std::unique_ptr<Art>>& arts, const std::string& id) {
+template <class Arts>
+Art* findIn(const Arts& arts, const std::string& id) {
   for (const auto& art : arts) {
     if (art->id == id) return art.get();
     if (Art* found = findIn(art->children, id)) return found;
   }
   return nullptr;
+}
+
+Art* insertAt(std::list<std::unique_ptr<Art>>& siblings,
+              std::list<std::unique_ptr<Art>>::iterator at, Art* parent, std::unique_ptr<Art> art) {
+  art->parent = parent;
+  const auto placed = siblings.insert(at, std::move(art));
+  (*placed)->position = placed;
+  return placed->get();
 }
 
 bool isContainer(const Art& art) {
@@ -46,22 +55,30 @@ Art* Document::insertNextTo(Art& ref, std::unique_ptr<Art> art, bool above) {
   }
   const auto notHere =
       std::invalid_argument("insertNextTo: the reference art is not in this document");
-  if (!layer && !ref.parent) throw notHere;
-  auto& siblings = layer ? layers : ref.parent->children;
-  const auto at = std::find_if(siblings.begin(), siblings.end(),
-                               [&](const std::unique_ptr<Art>& a) { return a.get() == &ref; });
-  if (at == siblings.end()) throw notHere;
-  art->parent = ref.parent;
-  return siblings.insert(above ? std::next(at) : at, std::move(art))->get();
+  if (layer) {
+    const auto at = std::find_if(layers.begin(), layers.end(),
+                                 [&](const std::unique_ptr<Art>& a) { return a.get() == &ref; });
+    if (at == layers.end()) throw notHere;
+    return layers.insert(above ? std::next(at) : at, std::move(art))->get();
+  }
+  if (!ref.parent || ref.position == std::list<std::unique_ptr<Art>>::iterator{} ||
+      ref.position->get() != &ref) {
+    throw notHere;
+  }
+  return insertAt(ref.parent->children, above ? std::next(ref.position) : ref.position, ref.parent,
+                  std::move(art));
 }
 
 Art* Document::insertInside(Art& group, std::unique_ptr<Art> art, bool onTop) {
   if (!art || !isContainer(group) || art->kind == ArtKind::Layer) {
     throw std::invalid_argument("insertInside: art goes inside a group or layer");
   }
-  art->parent = &group;
   auto& children = group.children;
-  return children.insert(onTop ? children.end() : children.begin(), std::move(art))->get();
+  return insertAt(children, onTop ? children.end() : children.begin(), &group, std::move(art));
+}
+
+Art* appendChild(Art& container, std::unique_ptr<Art> art) {
+  return insertAt(container.children, container.children.end(), &container, std::move(art));
 }
 
 Art* Document::findById(const std::string& id) const {

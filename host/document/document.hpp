@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,10 +71,14 @@ inline constexpr std::int32_t kFullySelected = 0x8;
 class Art {
  public:
   ArtKind kind;
-  std::string id;                              // the SVG element's id, empty when it had none
-  std::int32_t attributes = 0;                 // kSelected | ...
-  Art* parent = nullptr;                       // null for a layer
-  std::vector<std::unique_ptr<Art>> children;  // layers and groups: bottom to top
+  std::string id;               // the SVG element's id, empty when it had none
+  std::int32_t attributes = 0;  // kSelected | ...
+  Art* parent = nullptr;        // null for a layer
+  // Layers and groups: bottom to top. A list, so that art is added next to
+  // other art in constant time however large the document grows.
+  std::list<std::unique_ptr<Art>> children;
+  // Where this art stands in its parent's children; set by whoever adds it.
+  std::list<std::unique_ptr<Art>>::iterator position;
 
   // Path art.
   std::vector<Segment> segments;
@@ -124,12 +129,16 @@ class Document {
   // A layer goes next to a layer. Throws std::invalid_argument when ref is not
   // in this document, or art and ref are not both layers or both not layers.
   Art* insertNextTo(Art& ref, std::unique_ptr<Art> art, bool above);
-  // Inserts art at the top or bottom of group or layer. Throws
+  // Inserts art at the top or bottom of group or layer.
+  // (appendChild does the same without a document, for readers building one.) Throws
   // std::invalid_argument when group is neither, or art is a layer.
   Art* insertInside(Art& group, std::unique_ptr<Art> art, bool onTop);
   // Finds a layer or art by id, null when none.
   Art* findById(const std::string& id) const;
 };
+
+// Adds art at the top of container, setting its parent and position.
+Art* appendChild(Art& container, std::unique_ptr<Art> art);
 
 // The same outline run the other way: segments in reverse order, each one's
 // handles swapped. Does nothing to art that is not a path.

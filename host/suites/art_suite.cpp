@@ -109,11 +109,16 @@ HdiErr getArtSibling(HdiArtHandle handle, HdiArtHandle* sibling) {
   return suite::onMain([&](Host& h) {
     Art* a = suite::art(h, handle);
     if (!a || !sibling) return HDI_ERR_BAD_PARAMETER;
-    const auto& siblings = a->parent ? a->parent->children : h.documents().current()->layers;
-    const auto it =
-        std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == a; });
-    *sibling = (it == siblings.end() || it + 1 == siblings.end()) ? nullptr
-                                                                  : suite::handle((it + 1)->get());
+    *sibling = nullptr;
+    if (a->parent) {
+      const auto next = std::next(a->position);
+      if (next != a->parent->children.end()) *sibling = suite::handle(next->get());
+    } else {
+      const auto& layers = h.documents().current()->layers;
+      const auto it =
+          std::find_if(layers.begin(), layers.end(), [&](const auto& s) { return s.get() == a; });
+      if (it != layers.end() && it + 1 != layers.end()) *sibling = suite::handle((it + 1)->get());
+    }
     return HDI_ERR_NONE;
   });
 }

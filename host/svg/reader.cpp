@@ -209,8 +209,7 @@ class Reader {
   static void adopt(Art& container, std::unique_ptr<Art> art, std::string& pending) {
     art->leadingXml = std::move(pending);
     pending.clear();
-    art->parent = &container;
-    container.children.push_back(std::move(art));
+    appendChild(container, std::move(art));
   }
 
   std::unique_ptr<Art> readArt(pugi::xml_node node, Role role, const Scope& scope) const {

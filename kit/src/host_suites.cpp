@@ -7,7 +7,8 @@ namespace {
 
 template <class Suite>
 const Suite* acquire(const char* name, int32_t version) {
-  return static_cast<const Suite*>(runtime().suites.acquire(name, version));
+  static SuiteCache::Slot slot;
+  return static_cast<const Suite*>(runtime().suites.acquire(slot, name, version));
 }
 
 }  // namespace

@@ -19,6 +19,13 @@ const void* SuiteCache::acquire(const char* name, int32_t version) {
   return table;
 }
 
+const void* SuiteCache::acquire(Slot& slot, const char* name, int32_t version) {
+  if (slot.generation == generation_) return slot.table;
+  const void* table = acquire(name, version);
+  if (table != nullptr) slot = {generation_, table};
+  return table;
+}
+
 void SuiteCache::releaseAll() {
   if (basic_ != nullptr) {
     for (const Acquired& suite : acquired_) {
@@ -27,6 +34,7 @@ void SuiteCache::releaseAll() {
   }
   acquired_.clear();
   basic_ = nullptr;
+  ++generation_;
 }
 
 }  // namespace hdi::core::internal

@@ -17,10 +17,22 @@ class SuiteCache {
   SuiteCache& operator=(const SuiteCache&) = delete;
   ~SuiteCache() = default;
 
-  void setBasic(const HdiBasicSuite* basic) { basic_ = basic; }
+  // Where one accessor remembers its table, so that commands that call the
+  // host many times per path do not look the suite up by name each time.
+  struct Slot {
+    std::uint64_t generation = 0;
+    const void* table = nullptr;
+  };
+
+  void setBasic(const HdiBasicSuite* basic) {
+    basic_ = basic;
+    ++generation_;
+  }
 
   // Null when there is no basic suite or the host has no such suite.
   const void* acquire(const char* name, int32_t version);
+  // The same, answered from slot while no suite has been released since.
+  const void* acquire(Slot& slot, const char* name, int32_t version);
 
   // Balances every acquire and forgets the basic suite.
   void releaseAll();
@@ -33,6 +45,7 @@ class SuiteCache {
   };
 
   const HdiBasicSuite* basic_ = nullptr;
+  std::uint64_t generation_ = 1;
   std::vector<Acquired> acquired_;
 };
 

@@ -54,9 +54,9 @@ TEST(TransformArt, MovesAnchorsAndHandlesAndScalesLines) {
 
 TEST(TransformArt, ReachesGroupContentsAndPlacesTextInFileCoordinates) {
   Art group(ArtKind::Group);
-  Art* child = group.children.emplace_back(std::make_unique<Art>(ArtKind::Path)).get();
+  Art* child = appendChild(group, std::make_unique<Art>(ArtKind::Path));
   child->segments = {seg({1, 1}, {1, 1}, {1, 1})};
-  Art* text = group.children.emplace_back(std::make_unique<Art>(ArtKind::Text)).get();
+  Art* text = appendChild(group, std::make_unique<Art>(ArtKind::Text));
   transformArt(group, Matrix{1, 0, 0, 1, 3, 4}, 1);
   EXPECT_EQ(child->segments[0].p, (Point{4, 5}));
   // Up by 4 in the document is up by 4 on the page: y - 4 in the file.

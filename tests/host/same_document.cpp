@@ -14,10 +14,14 @@ std::string name(const Art& art) {
 
 void expectSameChildren(const Art& expected, const Art& actual) {
   ASSERT_EQ(expected.children.size(), actual.children.size());
-  for (std::size_t i = 0; i < expected.children.size(); ++i) {
-    SCOPED_TRACE("child " + std::to_string(i));
-    EXPECT_EQ(actual.children[i]->parent, &actual);
-    expectSameArt(*expected.children[i], *actual.children[i]);
+  auto a = actual.children.begin();
+  std::size_t i = 0;
+  for (const auto& e : expected.children) {
+    SCOPED_TRACE("child " + std::to_string(i++));
+    EXPECT_EQ((*a)->parent, &actual);
+    EXPECT_EQ((*a)->position->get(), a->get());
+    expectSameArt(*e, **a);
+    ++a;
   }
 }
 

@@ -69,7 +69,7 @@ TEST(RoundTrip, KeepsStructureSelectionIdsAndMarkup) {
       open.xmlAttributes,
       (std::vector<std::pair<std::string, std::string>>{{"inkscape:connector-curvature", "0"}}));
 
-  const Art& square = *doc.layers[0]->children[1];
+  const Art& square = **std::next(doc.layers[0]->children.begin(), 1);
   EXPECT_EQ(square.id, "");
   EXPECT_TRUE(square.closed);
   EXPECT_EQ(square.segments.size(), 3u);

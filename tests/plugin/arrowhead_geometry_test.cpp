@@ -36,6 +36,7 @@ struct EndCase {
   std::vector<HdiPathSegment> path;  // document coordinates, y up
   double ex, ey;                     // the last anchor on the page (y down)
   double dx, dy;                     // the expected end direction on the page (y down)
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ArrowheadGeometry : public StartedPlugin, public ::testing::WithParamInterface<EndCase> {};
