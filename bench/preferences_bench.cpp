@@ -107,8 +107,10 @@ void BM_PreferencesSave(benchmark::State& state, Layout layout) {
 }
 
 void sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(
-      benchmark::kMillisecond);
+  benchmark->RangeMultiplier(10)
+      ->Range(1000, 100000)
+      ->Complexity(benchmark::oN)
+      ->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(BM_PreferencesOpen, flat, Layout::Flat)->Apply(sizes);

@@ -13,6 +13,7 @@
 
 #include "abi/hdi_message.h"
 #include "host/app/document_holder.hpp"
+#include "host/app/environment.hpp"
 #include "host/app/keyboard.hpp"
 #include "host/app/main_queue.hpp"
 #include "host/app/notifiers.hpp"
@@ -75,6 +76,7 @@ class Host {
   MainQueue& queue() { return queue_; }
   Keyboard& keyboard() { return keyboard_; }
   DocumentHolder& documents() { return documents_; }
+  Environment& environment() { return environment_; }
 
  private:
   HdiErr deliver(PluginRecord& plugin, const char* caller, const char* selector,
@@ -92,6 +94,7 @@ class Host {
   MainQueue queue_;
   Keyboard keyboard_;
   DocumentHolder documents_;
+  Environment environment_;
 };
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "host/app/environment.hpp"
 #include "host/app/keyboard.hpp"
 
 namespace host::cli {
@@ -91,6 +92,15 @@ void validate(Options& o, const std::vector<std::string>& selectValues,
   const bool session = oneGo || !o.script.empty() || interactive;
   if (!session && !o.plugin.empty()) throw UsageError("--plugin needs a session");
   if (!session && !o.transcript.empty()) throw UsageError("--transcript needs a session");
+  if (!session && !o.today.empty()) throw UsageError("--today needs a session");
+  if (!session && !o.appData.empty()) throw UsageError("--appdata needs a session");
+  if (!o.today.empty()) {
+    try {
+      parseDayNumber(o.today);
+    } catch (const std::invalid_argument& e) {
+      throw UsageError(std::string("--today: ") + e.what());
+    }
+  }
 
   if (oneGo) {
     o.mode = Mode::OneGo;
@@ -164,6 +174,13 @@ int parseOptions(int argc, char** argv, Options& o) {
   app.add_option("--transcript", o.transcript,
                  "write every host-visible event to FILE, one JSON object per line")
       ->type_name("FILE");
+  app.add_option("--today", o.today,
+                 "the date of the clock for the session (default: the system clock's)")
+      ->type_name("YYYY-MM-DD");
+  app.add_option("--appdata", o.appData,
+                 "the user's local application-data folder (default: $XDG_DATA_HOME or "
+                 "~/.local/share)")
+      ->type_name("DIR");
   app.add_option("--resources", o.resourcesOf,
                  "list a library's resources, with its property list and version decoded")
       ->type_name("LIB");

@@ -18,6 +18,8 @@ struct Options {
   std::string save;
   std::string script;
   std::string transcript;
+  std::string today;
+  std::string appData;
   std::string resourcesOf;
   std::string dumpType;
   std::uint32_t dumpId = 0;

@@ -40,6 +40,8 @@ int runSession(const Options& o) {
   Session session(host, o.plugin.empty() ? defaultPluginPath() : o.plugin);
   int code = 0;
   try {
+    if (!o.today.empty()) session.setToday(o.today);
+    if (!o.appData.empty()) session.setAppData(o.appData);
     switch (o.mode) {
       case Mode::OneGo:
         oneGo(session, o);

@@ -41,6 +41,10 @@ const std::vector<Command> kCommands = {
      [](Session& s, const auto&) { s.unload(); }},
     {"save", "FILE", "save the document as SVG", 1, 1,
      [](Session& s, const auto& a) { s.save(a[0]); }},
+    {"today", "YYYY-MM-DD", "set the date of the clock (the time of day runs on)", 1, 1,
+     [](Session& s, const auto& a) { s.setToday(a[0]); }},
+    {"appdata", "DIR", "set the user's local application-data folder", 1, 1,
+     [](Session& s, const auto& a) { s.setAppData(a[0]); }},
     {"help", "", "list the commands", 0, 0,
      [](Session& s, const auto&) { s.host().out() << commandHelp(); }},
 };

@@ -156,3 +156,23 @@ void Session::finish() {
 }
 
 }  // namespace host
+
+namespace host {
+
+void Session::setToday(const std::string& date) {
+  try {
+    host_.environment().setToday(date);
+  } catch (const std::invalid_argument& e) {
+    throw CommandError(std::string("today: ") + e.what());
+  }
+  host_.transcript().event("clock set", {{"today", date}});
+  host_.out() << "today is " << date << "\n";
+}
+
+void Session::setAppData(const std::string& folder) {
+  host_.environment().setAppData(folder);
+  host_.transcript().event("application data folder set", {{"folder", folder}});
+  host_.out() << "application data folder: " << folder << "\n";
+}
+
+}  // namespace host

@@ -33,6 +33,9 @@ class Session {
   void quitting();
   void unload();
   void save(const std::string& file);
+  // The clock's date ("YYYY-MM-DD") and the application-data folder.
+  void setToday(const std::string& date);
+  void setAppData(const std::string& folder);
 
   // What a quitting host does: the shutdown notification for plug-ins that
   // did not get it yet, then the unload of every plug-in.

@@ -43,6 +43,7 @@ const void* findSuite(const char* name, std::int32_t version) {
       {HDI_PATH_SUITE, HDI_PATH_SUITE_VERSION, &pathSuite()},
       {HDI_PATH_STYLE_SUITE, HDI_PATH_STYLE_SUITE_VERSION, &pathStyleSuite()},
       {HDI_TRANSFORM_ART_SUITE, HDI_TRANSFORM_ART_SUITE_VERSION, &transformArtSuite()},
+      {HDI_SYSTEM_SUITE, HDI_SYSTEM_SUITE_VERSION, &systemSuite()},
   };
   for (const Entry& e : entries)
     if (e.version == version && std::strcmp(e.name, name) == 0) return e.table;

@@ -15,6 +15,7 @@
 #include "abi/hdi_path_style_suite.h"
 #include "abi/hdi_path_suite.h"
 #include "abi/hdi_plugins_suite.h"
+#include "abi/hdi_system_suite.h"
 #include "abi/hdi_transform_suite.h"
 
 namespace host {
@@ -32,6 +33,7 @@ const HdiMatchingArtSuite& matchingArtSuite();
 const HdiPathSuite& pathSuite();
 const HdiPathStyleSuite& pathStyleSuite();
 const HdiTransformArtSuite& transformArtSuite();
+const HdiSystemSuite& systemSuite();
 
 // The table of that name and exact version, or nullptr.
 const void* findSuite(const char* name, std::int32_t version);

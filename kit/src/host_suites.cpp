@@ -17,6 +17,10 @@ const HdiPluginsSuite* pluginsSuite() {
   return acquire<HdiPluginsSuite>(HDI_PLUGINS_SUITE, HDI_PLUGINS_SUITE_VERSION);
 }
 
+const HdiSystemSuite* systemSuite() {
+  return acquire<HdiSystemSuite>(HDI_SYSTEM_SUITE, HDI_SYSTEM_SUITE_VERSION);
+}
+
 const HdiDebugSuite* debugSuite() {
   return acquire<HdiDebugSuite>(HDI_DEBUG_SUITE, HDI_DEBUG_SUITE_VERSION);
 }

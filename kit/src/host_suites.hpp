@@ -10,6 +10,7 @@
 #include "abi/hdi_path_style_suite.h"
 #include "abi/hdi_path_suite.h"
 #include "abi/hdi_plugins_suite.h"
+#include "abi/hdi_system_suite.h"
 #include "abi/hdi_transform_suite.h"
 
 // The host suites the kit uses; each is null while the plug-in is not started or when the host
@@ -17,6 +18,7 @@
 namespace hdi::core::internal {
 
 const HdiPluginsSuite* pluginsSuite();
+const HdiSystemSuite* systemSuite();
 const HdiDebugSuite* debugSuite();
 const HdiNotifierSuite* notifierSuite();
 const HdiMenuSuite* menuSuite();

@@ -20,7 +20,9 @@ struct Reading {
 
 class DateText : public testing::TestWithParam<Reading> {};
 
-TEST_P(DateText, Reads) { EXPECT_EQ(Date(GetParam().text).format("Y-m-d"), GetParam().date); }
+TEST_P(DateText, Reads) {
+  EXPECT_EQ(Date(GetParam().text).format("Y-m-d"), GetParam().date);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Separators, DateText,
@@ -34,12 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     MonthNames, DateText,
-    testing::Values(Reading{"2018 January 4", "2018-01-04"}, Reading{"2018-february-28", "2018-02-28"},
+    testing::Values(Reading{"2018 January 4", "2018-01-04"},
+                    Reading{"2018-february-28", "2018-02-28"},
                     Reading{"2018 MARCH 1", "2018-03-01"}, Reading{"2018 Apr 30", "2018-04-30"},
                     Reading{"2018 may 31", "2018-05-31"}, Reading{"2018/jUn/1", "2018-06-01"},
                     Reading{"2018 July 4", "2018-07-04"}, Reading{"2018 aug 8", "2018-08-08"},
                     Reading{"2018 September 9", "2018-09-09"}, Reading{"2018 Oct 10", "2018-10-10"},
-                    Reading{"2018 November 11", "2018-11-11"}, Reading{"2018 dec 12", "2018-12-12"}));
+                    Reading{"2018 November 11", "2018-11-11"},
+                    Reading{"2018 dec 12", "2018-12-12"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Invalid, DateText,

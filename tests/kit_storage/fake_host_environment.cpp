@@ -11,9 +11,13 @@ std::optional<std::int64_t> hostClock;
 std::optional<std::string> hostFolder;
 }  // namespace
 
-void setHostClock(std::optional<std::int64_t> unixSeconds) { hostClock = unixSeconds; }
+void setHostClock(std::optional<std::int64_t> unixSeconds) {
+  hostClock = unixSeconds;
+}
 
-void setHostFolder(std::optional<std::string> path) { hostFolder = std::move(path); }
+void setHostFolder(std::optional<std::string> path) {
+  hostFolder = std::move(path);
+}
 
 std::int64_t noonUtc(int year, unsigned month, unsigned day) {
   const std::chrono::sys_days date{std::chrono::year{year} / std::chrono::month{month} /

@@ -75,7 +75,7 @@ TEST(FileLayout, EveryKindOfLineEndReadsIntoTheSameTree) {
     for (const char byte : lines) {
       content += byte == '\n' ? lineEnd : std::string(1, byte);
     }
-    for (const std::string last : {"", lineEnd}) {
+    for (const std::string& last : {std::string(), lineEnd}) {
       SCOPED_TRACE(testing::PrintToString(lineEnd + "|" + last));
       EXPECT_EQ(savedAfterOpening(content + last), expected);
     }
@@ -83,9 +83,10 @@ TEST(FileLayout, EveryKindOfLineEndReadsIntoTheSameTree) {
 }
 
 TEST(FileLayout, ABareCarriageReturnIsDropped) {
-  EXPECT_EQ(savedAfterOpening("{\"Prefs\":{\"SaveCount\":4,\"a\":\"x\ry\"}}\r"),
-            onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":5,\n\t\t\"__vn\":0,\n\t\t\"__vs\":\"\",\n"
-                   "\t\t\"a\":\"xy\"\n\t}\n}"));
+  EXPECT_EQ(
+      savedAfterOpening("{\"Prefs\":{\"SaveCount\":4,\"a\":\"x\ry\"}}\r"),
+      onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":5,\n\t\t\"__vn\":0,\n\t\t\"__vs\":\"\",\n"
+             "\t\t\"a\":\"xy\"\n\t}\n}"));
 }
 
 TEST(FileLayout, AByteOrderMarkMakesTheFileUnparsableAndIsNotWrittenBack) {

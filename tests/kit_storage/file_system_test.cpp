@@ -117,13 +117,13 @@ TEST(PathExists, TakesEitherSeparatorAndIgnoresTrailingOnes) {
   const TempFolder folder;
   ASSERT_EQ(::mkdir(folder.file("sub").c_str(), 0700), 0);
   writeBytes(folder.file("sub/file"), "x");
-  for (const std::string path :
-       {folder.path() + "\\sub", folder.path() + "/sub/", folder.path() + "\\sub\\",
-        folder.path() + "\\sub\\/\\", folder.path() + "\\sub\\file", folder.path() + "/sub/file\\"}) {
+  for (const std::string& path : {folder.path() + "\\sub", folder.path() + "/sub/",
+                                  folder.path() + "\\sub\\", folder.path() + "\\sub\\/\\",
+                                  folder.path() + "\\sub\\file", folder.path() + "/sub/file\\"}) {
     EXPECT_TRUE(pathExists(path)) << path;
   }
-  for (const std::string path : {folder.path() + "\\missing", folder.path() + "\\sub\\file\\x",
-                                 std::string(), std::string("\\"), std::string("//")}) {
+  for (const std::string& path : {folder.path() + "\\missing", folder.path() + "\\sub\\file\\x",
+                                  std::string(), std::string("\\"), std::string("//")}) {
     EXPECT_FALSE(pathExists(path)) << path;
   }
 }

@@ -10,7 +10,9 @@ namespace {
 class Unparsable : public testing::TestWithParam<std::string> {};
 
 // Each text would hold "Prefs" with a SaveCount of 5 if it were taken.
-TEST_P(Unparsable, GivesTheNewTree) { EXPECT_EQ(savedAfterOpening(GetParam()), kNewTreeSaved); }
+TEST_P(Unparsable, GivesTheNewTree) {
+  EXPECT_EQ(savedAfterOpening(GetParam()), kNewTreeSaved);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Unparsable,
@@ -50,24 +52,24 @@ class Tolerated : public testing::TestWithParam<std::string> {};
 
 // Each text holds "Prefs" with a SaveCount of 5, alone.
 TEST_P(Tolerated, IsReadAsTheTreeItHolds) {
-  EXPECT_EQ(savedAfterOpening(GetParam()),
-            onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":6,\n\t\t\"__vn\":0,\n\t\t\"__vs\":\"\"\n\t}\n}"));
+  EXPECT_EQ(savedAfterOpening(GetParam()), onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":6,"
+                                                  "\n\t\t\"__vn\":0,\n\t\t\"__vs\":\"\"\n\t}\n}"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Tolerated,
-    testing::Values(
-        R"({"Prefs":{"SaveCount":5}})", " \r\n\t{ \"Prefs\" : { \"SaveCount\" : 5 } } \r\n\t",
-        // extra commas
-        R"({,"Prefs":{,"SaveCount":5,},})", R"({"Prefs":{"SaveCount":5,,}})",
-        // stray bytes are skipped, anywhere but where a literal could start
-        R"({"Prefs":{"SaveCount":5 x}} x)", R"({"Prefs" x:{"SaveCount":+5}}!)",
-        "{\"Prefs\":{\"SaveCount\":5\x01\xFF}}\v\f",
-        // further containers after the root are read and dropped
-        R"({"Prefs":{"SaveCount":5}} {} [] [[{}]] {"a":[1,{"b":2}]})",
-        // a number that only looks odd
-        R"({"Prefs":{"SaveCount":005}})", R"({"Prefs":{"SaveCount":4.5}})",
-        R"({"Prefs":{"SaveCount":5.4.9}})"));
+    testing::Values(R"({"Prefs":{"SaveCount":5}})",
+                    " \r\n\t{ \"Prefs\" : { \"SaveCount\" : 5 } } \r\n\t",
+                    // extra commas
+                    R"({,"Prefs":{,"SaveCount":5,},})", R"({"Prefs":{"SaveCount":5,,}})",
+                    // stray bytes are skipped, anywhere but where a literal could start
+                    R"({"Prefs":{"SaveCount":5 x}} x)", R"({"Prefs" x:{"SaveCount":+5}}!)",
+                    "{\"Prefs\":{\"SaveCount\":5\x01\xFF}}\v\f",
+                    // further containers after the root are read and dropped
+                    R"({"Prefs":{"SaveCount":5}} {} [] [[{}]] {"a":[1,{"b":2}]})",
+                    // a number that only looks odd
+                    R"({"Prefs":{"SaveCount":005}})", R"({"Prefs":{"SaveCount":4.5}})",
+                    R"({"Prefs":{"SaveCount":5.4.9}})"));
 
 // Unknown members keep the shape the reader gave them; these check the parser's rules through it.
 struct Shape {
@@ -78,18 +80,20 @@ struct Shape {
 class ParsedShape : public testing::TestWithParam<Shape> {};
 
 TEST_P(ParsedShape, IsWrittenBackAs) {
-  EXPECT_EQ(savedAfterOpening(R"({"Prefs":{"SaveCount":0},"x":)" + GetParam().member + "}"),
-            onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":1,\n\t\t\"__vn\":0,\n\t\t\"__vs\":\"\"\n\t"
-                   "},\n\t\"x\":" +
-                   GetParam().written + "\n}"));
+  EXPECT_EQ(
+      savedAfterOpening(R"({"Prefs":{"SaveCount":0},"x":)" + GetParam().member + "}"),
+      onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":1,\n\t\t\"__vn\":0,\n\t\t\"__vs\":\"\"\n\t"
+             "},\n\t\"x\":" +
+             GetParam().written + "\n}"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParsedShape,
     testing::Values(
         Shape{"[1,,2,]", "\n\t[\n\t\t1,\n\t\t2\n\t]"},
-        Shape{"[[1],{\"a\":2},3]", "\n\t[\n\t\t\n\t\t[\n\t\t\t1\n\t\t],\n\t\t\n\t\t{\n\t\t\t\"a\":2\n\t\t},"
-                                   "\n\t\t3\n\t]"},
+        Shape{"[[1],{\"a\":2},3]",
+              "\n\t[\n\t\t\n\t\t[\n\t\t\t1\n\t\t],\n\t\t\n\t\t{\n\t\t\t\"a\":2\n\t\t},"
+              "\n\t\t3\n\t]"},
         // A name stays pending until a comma or closing brace drops it, so the first value
         // here still takes "x"; the second has no name left and gets the empty one.
         Shape{"{1,2,3}", "\n\t{\n\t\t\"\":2,\n\t\t\"x\":1\n\t}"},

@@ -132,10 +132,10 @@ TEST(Saving, ASymbolicLinkStaysAndItsTargetIsReplaced) {
   EXPECT_NE(readBytes(target).find("\"SaveCount\":2"), std::string::npos);
 }
 
-std::string repeated(const std::string& piece, std::size_t times) {
+std::string repeated(const std::string& unit, std::size_t times) {
   std::string text;
   for (std::size_t i = 0; i < times; ++i) {
-    text += piece;
+    text += unit;
   }
   return text;
 }
@@ -146,11 +146,15 @@ struct Hostile {
 };
 
 // Test listings show what the text is, not its megabyte.
-void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.what; }
+void PrintTo(const Hostile& hostile, std::ostream* out) {
+  *out << hostile.what;
+}
 
 class HostileFile : public testing::TestWithParam<Hostile> {};
 
-TEST_P(HostileFile, GivesTheNewTree) { EXPECT_EQ(savedAfterOpening(GetParam().text), kNewTreeSaved); }
+TEST_P(HostileFile, GivesTheNewTree) {
+  EXPECT_EQ(savedAfterOpening(GetParam().text), kNewTreeSaved);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HostileFile,
@@ -173,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Text nested as deep as the reader allows: the root and "deep" hold the rest.
 std::string nested(std::size_t containers) {
   const std::size_t arrays = containers - 1;
-  return R"({"Prefs":{"SaveCount":5},"deep":)" + std::string(arrays, '[') + std::string(arrays, ']') +
-         "}";
+  return R"({"Prefs":{"SaveCount":5},"deep":)" + std::string(arrays, '[') +
+         std::string(arrays, ']') + "}";
 }
 
 TEST(Saving, NestingUpToTheLimitIsReadAndWrittenBack) {

@@ -47,17 +47,19 @@ TEST_F(StoreTree, ValuesInTheFileAreReadAndChangesReachTheNextSave) {
   due.setValue("2019-06-05");
   frequency.setIntValue(-4);
   automatic.setValue(true);
-  EXPECT_EQ(save(), onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":4,\n\t\t\"__vn\":0,\n\t\t\"__vs\":"
-                           "\"\",\n\t\t\"autoVCheck\":true,\n\t\t\"vCheckDue\":\"2019-06-05\",\n\t\t"
-                           "\"vCheckFreq\":-4\n\t}\n}"));
+  EXPECT_EQ(save(),
+            onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":4,\n\t\t\"__vn\":0,\n\t\t\"__vs\":"
+                   "\"\",\n\t\t\"autoVCheck\":true,\n\t\t\"vCheckDue\":\"2019-06-05\",\n\t\t"
+                   "\"vCheckFreq\":-4\n\t}\n}"));
 }
 
 TEST_F(StoreTree, TheFirstOfEqualNamesWins) {
   open(R"({"Prefs":{"vCheckFreq":3,"vCheckFreq":9,"a":{"k":1,"k":2}},"Prefs":5})");
   EXPECT_EQ(frequency.intValue(), 3);
-  EXPECT_EQ(save(), onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":1,\n\t\t\"__vn\":0,\n\t\t\"__vs\":"
-                           "\"\",\n\t\t\"a\":\n\t\t{\n\t\t\t\"k\":1\n\t\t},\n\t\t\"autoVCheck\":true,"
-                           "\n\t\t\"vCheckDue\":\"2018-01-04\",\n\t\t\"vCheckFreq\":3\n\t}\n}"));
+  EXPECT_EQ(save(),
+            onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":1,\n\t\t\"__vn\":0,\n\t\t\"__vs\":"
+                   "\"\",\n\t\t\"a\":\n\t\t{\n\t\t\t\"k\":1\n\t\t},\n\t\t\"autoVCheck\":true,"
+                   "\n\t\t\"vCheckDue\":\"2018-01-04\",\n\t\t\"vCheckFreq\":3\n\t}\n}"));
 }
 
 TEST_F(StoreTree, UnknownMembersOfEveryKindSurviveSortedAmongTheOthers) {
@@ -93,10 +95,11 @@ TEST_F(StoreTree, UnknownMembersOfEveryKindSurviveSortedAmongTheOthers) {
 
 TEST_F(StoreTree, NamesSortByUnsignedBytesWithPrefixesFirst) {
   open("{\"Prefs\":{\"ab\":1,\"a\":2,\"\xC3\xA9\":3,\"B\":4,\"~\":5}}");
-  EXPECT_EQ(save(), onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"B\":4,\n\t\t\"SaveCount\":1,\n\t\t\"__vn\":0,"
-                           "\n\t\t\"__vs\":\"\",\n\t\t\"a\":2,\n\t\t\"ab\":1,\n\t\t\"autoVCheck\":true,"
-                           "\n\t\t\"vCheckDue\":\"2018-01-04\",\n\t\t\"vCheckFreq\":7,\n\t\t\"~\":5,"
-                           "\n\t\t\"\xC3\xA9\":3\n\t}\n}"));
+  EXPECT_EQ(save(),
+            onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"B\":4,\n\t\t\"SaveCount\":1,\n\t\t\"__vn\":0,"
+                   "\n\t\t\"__vs\":\"\",\n\t\t\"a\":2,\n\t\t\"ab\":1,\n\t\t\"autoVCheck\":true,"
+                   "\n\t\t\"vCheckDue\":\"2018-01-04\",\n\t\t\"vCheckFreq\":7,\n\t\t\"~\":5,"
+                   "\n\t\t\"\xC3\xA9\":3\n\t}\n}"));
 }
 
 TEST_F(StoreTree, MembersOfAnotherKindStayAndTheirEntriesAreDetached) {
@@ -111,9 +114,10 @@ TEST_F(StoreTree, MembersOfAnotherKindStayAndTheirEntriesAreDetached) {
   frequency.setIntValue(30);
   automatic.setValue(false);
   EXPECT_EQ(due.value(), "2020-01-01");  // the program still works with what it set
-  EXPECT_EQ(save(), onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":2,\n\t\t\"__vn\":0,\n\t\t\"__vs\":"
-                           "\"\",\n\t\t\"autoVCheck\":\"yes\",\n\t\t\"vCheckDue\":12,\n\t\t"
-                           "\"vCheckFreq\":\n\t\t[\n\t\t\t7\n\t\t]\n\t}\n}"));
+  EXPECT_EQ(save(),
+            onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":2,\n\t\t\"__vn\":0,\n\t\t\"__vs\":"
+                   "\"\",\n\t\t\"autoVCheck\":\"yes\",\n\t\t\"vCheckDue\":12,\n\t\t"
+                   "\"vCheckFreq\":\n\t\t[\n\t\t\t7\n\t\t]\n\t}\n}"));
 }
 
 TEST_F(StoreTree, APrefsThatIsNoObjectIsWrittenUnchanged) {
@@ -143,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveCounting,
                          testing::Values(Count{"2.5", "4"}, Count{"-2.5", "-2"}, Count{"1.4", "2"},
                                          Count{"-1", "0"}, Count{"41", "42"},
                                          Count{"9223372036854775807", "9223372036854775808"},
-                                         Count{R"("seven")", R"("seven")"},
-                                         Count{"null", "null"}, Count{"[3]", "\n\t\t[\n\t\t\t3\n\t\t]"}));
+                                         Count{R"("seven")", R"("seven")"}, Count{"null", "null"},
+                                         Count{"[3]", "\n\t\t[\n\t\t\t3\n\t\t]"}));
 
 class NewTree : public testing::TestWithParam<std::string> {};
 
@@ -218,8 +222,9 @@ TEST(Store, ReopeningLeavesOldEntriesOutsideTheNewTree) {
   old.setIntValue(99);
   EXPECT_EQ(old.intValue(), 99);
   ASSERT_TRUE(store.writeFile(path));
-  EXPECT_EQ(readBytes(path), onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":2,\n\t\t\"__vn\":0,\n\t\t"
-                                    "\"__vs\":\"\",\n\t\t\"n\":3\n\t}\n}"));
+  EXPECT_EQ(readBytes(path),
+            onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":2,\n\t\t\"__vn\":0,\n\t\t"
+                   "\"__vs\":\"\",\n\t\t\"n\":3\n\t}\n}"));
 }
 
 TEST(Store, AnEntryOutlivesItsStore) {

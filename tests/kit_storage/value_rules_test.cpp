@@ -22,9 +22,10 @@ const std::string kLargestDouble =
 
 // The file after a save, for a "Prefs" holding the member "x" written as valueText.
 std::string savedWithMember(const std::string& valueText) {
-  return onDisk("{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":1,\n\t\t\"__vn\":0,\n\t\t\"__vs\":\"\",\n\t\t"
-                "\"x\":" +
-                valueText + "\n\t}\n}");
+  return onDisk(
+      "{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":1,\n\t\t\"__vn\":0,\n\t\t\"__vs\":\"\",\n\t\t"
+      "\"x\":" +
+      valueText + "\n\t}\n}");
 }
 
 struct RoundTrip {
@@ -67,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RoundTrip{R"("plain text")", R"("plain text")"},
                     RoundTrip{R"("say \"hi\"")", R"("say \"hi\"")"},
                     RoundTrip{R"("C:\new\table")", R"("C:\new\table")"},
-                    RoundTrip{R"("a\\"b")", R"("a\\"b")"},
-                    RoundTrip{R"("")", R"("")"},
+                    RoundTrip{R"("a\\"b")", R"("a\\"b")"}, RoundTrip{R"("")", R"("")"},
                     RoundTrip{"\"caf\xC3\xA9 \x01\x7F\xFF\t\"", "\"caf\xC3\xA9 \x01\x7F\xFF\t\""},
                     RoundTrip{R"("\u00e9\n")", R"("\u00e9\n")"}));
 
@@ -123,14 +123,15 @@ TEST_P(NumberEntryRounding, ReadsTheNearestIntegerHalvesAwayFromZero) {
 constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
 constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NumberEntryRounding,
-    testing::Values(Rounding{"7.5", 8}, Rounding{"-7.5", -8}, Rounding{"2.5", 3},
-                    Rounding{"-2.5", -3}, Rounding{"2.4999", 2}, Rounding{"-0.5", -1},
-                    Rounding{"0", 0}, Rounding{"500", 500}, Rounding{"9223372036854775807", kMax},
-                    Rounding{"-9223372036854775808", kMin},
-                    Rounding{"99999999999999999999.0", kMax},
-                    Rounding{"-99999999999999999999.0", kMin}));
+INSTANTIATE_TEST_SUITE_P(Table, NumberEntryRounding,
+                         testing::Values(Rounding{"7.5", 8}, Rounding{"-7.5", -8},
+                                         Rounding{"2.5", 3}, Rounding{"-2.5", -3},
+                                         Rounding{"2.4999", 2}, Rounding{"-0.5", -1},
+                                         Rounding{"0", 0}, Rounding{"500", 500},
+                                         Rounding{"9223372036854775807", kMax},
+                                         Rounding{"-9223372036854775808", kMin},
+                                         Rounding{"99999999999999999999.0", kMax},
+                                         Rounding{"-99999999999999999999.0", kMin}));
 
 TEST(ValueRules, ASetNumberReplacesAFractionAndIsWrittenAsAnInteger) {
   const TempFolder folder;

@@ -200,8 +200,7 @@ class ContainerParser {
   // recent pending name unless it is an array's element. None open: the root has closed.
   bool store(Node::Ptr value) {
     NameRef name;
-    const bool inArray =
-        states_.size() >= 2 && states_[states_.size() - 2] == State::ValueExpected;
+    const bool inArray = states_.size() >= 2 && states_[states_.size() - 2] == State::ValueExpected;
     if (!pending_.empty() && !inArray) {
       name = pending_.back();
     }

@@ -24,7 +24,9 @@ constexpr std::int64_t kFirstDay =
 constexpr std::int64_t kLastDay =
     daysOf(std::chrono::year{9999} / std::chrono::December / std::chrono::day{31});
 
-std::int64_t clampedDays(std::int64_t days) { return std::clamp(days, kFirstDay, kLastDay); }
+std::int64_t clampedDays(std::int64_t days) {
+  return std::clamp(days, kFirstDay, kLastDay);
+}
 
 // Whole days before the given second; days start at midnight UTC.
 std::int64_t dayOfSecond(std::int64_t unixSeconds) {
@@ -69,11 +71,17 @@ Date Date::today() {
   return fromDays(dayOfSecond(now));
 }
 
-int Date::year() const { return static_cast<int>(calendarDate(daysSinceEpoch_).year()); }
+int Date::year() const {
+  return static_cast<int>(calendarDate(daysSinceEpoch_).year());
+}
 
-unsigned Date::month() const { return static_cast<unsigned>(calendarDate(daysSinceEpoch_).month()); }
+unsigned Date::month() const {
+  return static_cast<unsigned>(calendarDate(daysSinceEpoch_).month());
+}
 
-unsigned Date::day() const { return static_cast<unsigned>(calendarDate(daysSinceEpoch_).day()); }
+unsigned Date::day() const {
+  return static_cast<unsigned>(calendarDate(daysSinceEpoch_).day());
+}
 
 std::string Date::format(const std::string& pattern) const {
   const auto date = calendarDate(daysSinceEpoch_);

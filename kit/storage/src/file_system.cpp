@@ -14,7 +14,9 @@ constexpr unsigned kAppDataFolderMode = 0770;
 
 // Of owner, group and other only the owner's digit grants anything, so nothing the plug-in
 // creates is open to other users.
-mode_t folderPermissions(unsigned mode) { return static_cast<mode_t>(mode & 0700); }
+mode_t folderPermissions(unsigned mode) {
+  return static_cast<mode_t>(mode & 0700);
+}
 
 }  // namespace
 

@@ -26,7 +26,9 @@ void NumberPref::setIntValue(std::int64_t value) {
   }
 }
 
-bool BoolPref::value() const { return node_ ? std::get<bool>(node_->value) : false; }
+bool BoolPref::value() const {
+  return node_ ? std::get<bool>(node_->value) : false;
+}
 
 void BoolPref::setValue(bool flag) {
   if (node_) {

@@ -49,7 +49,8 @@ void addStoreMembers(Node& prefs) {
 void raiseSaveCount(const Node& prefs) {
   const auto count = internal::findMember(prefs, "SaveCount");
   if (count && internal::kindOf(*count) == Kind::Number) {
-    count->value.emplace<std::int64_t>(internal::saturatingAdd(internal::numberAsInteger(*count), 1));
+    count->value.emplace<std::int64_t>(
+        internal::saturatingAdd(internal::numberAsInteger(*count), 1));
   }
 }
 
@@ -87,7 +88,9 @@ bool Preferences::openFile(const std::string& path, Preferences& store) {
   }
 }
 
-bool Preferences::reopenFile(const std::string& path) { return openFile(path, *this); }
+bool Preferences::reopenFile(const std::string& path) {
+  return openFile(path, *this);
+}
 
 bool Preferences::writeFile(const std::string& path) {
   if (!root_) {
@@ -102,7 +105,9 @@ bool Preferences::writeFile(const std::string& path) {
   }
 }
 
-bool Preferences::isEmpty() const { return !root_; }
+bool Preferences::isEmpty() const {
+  return !root_;
+}
 
 bool Preferences::stringEntry(const std::string& key, const std::string& defaultValue,
                               StringPref& out) {

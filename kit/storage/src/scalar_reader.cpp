@@ -8,9 +8,13 @@ namespace hdi::core::internal {
 
 namespace {
 
-bool isDigit(char byte) { return byte >= '0' && byte <= '9'; }
+bool isDigit(char byte) {
+  return byte >= '0' && byte <= '9';
+}
 
-char lowerCase(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte; }
+char lowerCase(char byte) {
+  return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte;
+}
 
 std::int64_t integerValue(std::string_view token) {
   const bool negative = !token.empty() && token.front() == '-';
@@ -80,7 +84,9 @@ StringToken readString(std::string_view text, std::size_t openQuote) {
   return token;
 }
 
-bool startsNumber(char byte) { return byte == '-' || byte == '.' || isDigit(byte); }
+bool startsNumber(char byte) {
+  return byte == '-' || byte == '.' || isDigit(byte);
+}
 
 NumberToken readNumber(std::string_view text, std::size_t start) {
   std::size_t end = start + 1;
@@ -110,7 +116,8 @@ std::optional<LiteralToken> readLiteral(std::string_view text, std::size_t start
     std::string_view word;
     std::optional<bool> flag;
   };
-  static constexpr Spelling spellings[] = {{"true", true}, {"false", false}, {"null", std::nullopt}};
+  static constexpr Spelling spellings[] = {
+      {"true", true}, {"false", false}, {"null", std::nullopt}};
   for (const auto& spelling : spellings) {
     if (text.size() - start < spelling.word.size()) {
       continue;

@@ -9,7 +9,8 @@ namespace {
 
 // After a lone top-level value nothing but this white space may follow.
 bool onlyWhiteSpaceFrom(std::string_view text, std::size_t from) {
-  return from >= text.size() || text.find_first_not_of(" \t\r\n\v\f", from) == std::string_view::npos;
+  return from >= text.size() ||
+         text.find_first_not_of(" \t\r\n\v\f", from) == std::string_view::npos;
 }
 
 }  // namespace

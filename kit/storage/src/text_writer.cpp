@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-void writeValue(std::string& out, const Node& node, std::size_t depth);
-
 void writeString(std::string& out, const std::string& text) {
   out += '"';
   for (const char byte : text) {
@@ -22,7 +20,7 @@ void writeString(std::string& out, const std::string& text) {
   out += '"';
 }
 
-// Each entry (member or element) goes on its own line; the caller writes what precedes the value.
+// Each member or element goes on a line of its own after its indent; writeEntry writes the rest.
 template <class Entries, class WriteEntry>
 void writeContainer(std::string& out, std::size_t depth, char open, char close,
                     const Entries& entries, WriteEntry writeEntry) {
@@ -80,8 +78,8 @@ void writeValue(std::string& out, const Node& node, std::size_t depth) {
 std::string numberText(double value) {
   // Fixed notation of the largest double takes 309 digits, a sign, a point and 15 decimals.
   std::array<char, 400> buffer{};
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 15);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::fixed, 15);
   std::string text(buffer.data(), result.ptr);
   while (!text.empty() && text.back() == '0') {
     text.pop_back();

@@ -40,8 +40,12 @@ Node::Ptr makeNode(T value) {
   return node;
 }
 
-inline Node::Ptr makeObject() { return makeNode(Node::Object{}); }
-inline Node::Ptr makeArray() { return makeNode(Node::Array{}); }
+inline Node::Ptr makeObject() {
+  return makeNode(Node::Object{});
+}
+inline Node::Ptr makeArray() {
+  return makeNode(Node::Array{});
+}
 
 // Null when node is no object or has no such member.
 Node::Ptr findMember(const Node& object, std::string_view name);
