@@ -19,6 +19,23 @@ typedef struct HdiSystemSuite {
   HdiErr (*getLocalAppDataFolder)(const char** path);
 } HdiSystemSuite;
 
+/* Version 2: version 1 and the operating system's version and network
+ * settings. */
+#define HDI_SYSTEM_SUITE_VERSION_2 2
+
+typedef struct HdiSystemSuite2 {
+  HdiErr (*getTimeNow)(int64_t* unixSeconds);
+  HdiErr (*getLocalAppDataFolder)(const char** path);
+  /* [any-thread] The system's version: major, minor, service-pack major. */
+  HdiErr (*getOsVersion)(int32_t* major, int32_t* minor, int32_t* servicePack);
+  /* [any-thread] Network settings. *trustFile: a PEM file of the certificates
+   * the system trusts, NULL for the system's own store. *resolve: count
+   * entries "HOST:PORT:ADDRESS" that override name resolution. All
+   * host-owned, valid until the plug-in is unloaded. */
+  HdiErr (*getNetworkSettings)(const char** trustFile, const char* const** resolve,
+                               int32_t* count);
+} HdiSystemSuite2;
+
 #ifdef __cplusplus
 }
 #endif

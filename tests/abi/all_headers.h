@@ -12,6 +12,8 @@
 #include "abi/hdi_path_suite.h"
 #include "abi/hdi_plugins_suite.h"
 #include "abi/hdi_resources.h"
+#include "abi/hdi_runtime_suite.h"
 #include "abi/hdi_system_suite.h"
 #include "abi/hdi_transform_suite.h"
 #include "abi/hdi_types.h"
+#include "abi/hdi_window_suite.h"

@@ -19,7 +19,7 @@ static const struct AbiSize kSizes[] = {
     ENTRY(HdiMatchingArtSuite), ENTRY(HdiPathSegment),    ENTRY(HdiPathSuite),
     ENTRY(HdiColor),          ENTRY(HdiDash),             ENTRY(HdiPathStyle),
     ENTRY(HdiPathStyleSuite), ENTRY(HdiTransformArtSuite), ENTRY(HdiKeyboardSuite),
-    ENTRY(HdiMainQueueSuite), ENTRY(HdiDebugSuite), ENTRY(HdiSystemSuite),
+    ENTRY(HdiMainQueueSuite), ENTRY(HdiDebugSuite), ENTRY(HdiSystemSuite), ENTRY(HdiSystemSuite2), ENTRY(HdiRuntimeSuite), ENTRY(HdiUrlSuite), ENTRY(HdiWindowSuite), ENTRY(HdiControlSpec), ENTRY(HdiWindowEvent),
 };
 
 size_t abiSizeCountC(void) { return sizeof kSizes / sizeof kSizes[0]; }

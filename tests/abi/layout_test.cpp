@@ -26,7 +26,7 @@ TEST(Abi, CAndCppAgreeOnEveryRecord) {
       ENTRY(HdiMatchingArtSuite), ENTRY(HdiPathSegment),      ENTRY(HdiPathSuite),
       ENTRY(HdiColor),           ENTRY(HdiDash),              ENTRY(HdiPathStyle),
       ENTRY(HdiPathStyleSuite),  ENTRY(HdiTransformArtSuite), ENTRY(HdiKeyboardSuite),
-      ENTRY(HdiMainQueueSuite),  ENTRY(HdiDebugSuite), ENTRY(HdiSystemSuite),
+      ENTRY(HdiMainQueueSuite),  ENTRY(HdiDebugSuite), ENTRY(HdiSystemSuite), ENTRY(HdiSystemSuite2), ENTRY(HdiRuntimeSuite), ENTRY(HdiUrlSuite), ENTRY(HdiWindowSuite), ENTRY(HdiControlSpec), ENTRY(HdiWindowEvent),
   };
   ASSERT_EQ(abiSizeCountC(), cpp.size());
   for (std::size_t i = 0; i < abiSizeCountC(); ++i) {
