@@ -21,6 +21,10 @@ class About {
   About& operator=(const About&) = delete;
 
   void showAbout();
+  void onWebSite();
+  void onAcknowledgements();
+  void onCloseAbout();
+  void onCheckForUpdates();
 
   kzBasePrefs* prefs;
   std::string versionText;
@@ -33,5 +37,9 @@ class About {
   hdi::core::Button acknowledgementsButton;
   hdi::core::ModalDialog aboutDialog;
 };
+
+// Every occurrence of pattern, left to right, without overlaps; a replacement
+// is never searched again.
+std::string replaceAll(std::string text, std::string pattern, std::string replacement);
 
 }  // namespace kz

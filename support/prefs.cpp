@@ -1,6 +1,23 @@
 #include "support/prefs.hpp"
 
+#include "hdi/core/alert.hpp"
+#include "hdi/core/date.hpp"
+#include "hdi/core/duration.hpp"
+#include "hdi/core/file_system.hpp"
+#include "hdi/core/internet_get.hpp"
+
+#include <memory>
+
 namespace kz {
+namespace {
+
+constexpr const char* kDatePattern = "Y-m-d";
+
+std::string todayText() {
+  return hdi::core::Date::today().format(kDatePattern);
+}
+
+}  // namespace
 
 kzBasePrefs::kzBasePrefs()
     : pendingRequest(nullptr),
@@ -10,23 +27,92 @@ kzBasePrefs::kzBasePrefs()
       prefsFileIsNew(false),
       verboseCheck(false) {}
 
-kzBasePrefs::~kzBasePrefs() = default;
+// Nothing is saved here: the last save is the one at pre-shutdown. A request
+// still pending is released, so that its outcome can never reach this object;
+// the kit gives the outcome up.
+kzBasePrefs::~kzBasePrefs() {
+  std::unique_ptr<hdi::core::InternetGET> pending(pendingRequest);
+}
 
 kzPrefs::~kzPrefs() = default;
 
-// The settings file, the welcome notice and the update check arrive with the
-// preferences store; until then the defaults above stand.
-void kzBasePrefs::resetToDefaults() {}
-void kzBasePrefs::load() {}
-void kzBasePrefs::postStartup() {}
-void kzBasePrefs::preShutdown() {}
+void kzBasePrefs::resetToDefaults() {
+  checkFrequencyDays = 7;
+  nextCheckDate = todayText();
+  checkDue = hdi::core::Date::today().isOnOrAfter(hdi::core::Date(nextCheckDate));
+  verboseCheck = false;
+}
+
+void kzBasePrefs::load() {
+  prefsFileIsNew = false;
+  prefsFilePath = hdi::core::localAppDataPath("Kezmoor", true);
+  if (!hdi::core::pathExists(prefsFilePath)) return;
+
+  prefsFilePath += "\\Tolvenrade 16";
+  if (!hdi::core::pathExists(prefsFilePath)) hdi::core::makeDirectory(prefsFilePath, 511);
+  if (!hdi::core::pathExists(prefsFilePath)) return;
+
+  prefsFilePath += "\\Preferences";
+  prefsFileIsNew = !hdi::core::pathExists(prefsFilePath);
+  if (!hdi::core::Preferences::openFile(prefsFilePath, preferences)) return;
+
+  // The welcome comes before the values are read and the file is first written.
+  if (prefsFileIsNew) showWelcome();
+  readValues();
+  save();
+}
+
+void kzBasePrefs::preShutdown() {
+  save();
+  updateDialog.destroyWindow();
+}
+
 void kzBasePrefs::shutdown() {}
-void kzBasePrefs::readValues() {}
-bool kzBasePrefs::writeValues() { return false; }
-void kzBasePrefs::reload() {}
-void kzBasePrefs::save() {}
-bool kzBasePrefs::startupDone(bool) { return true; }
-void kzBasePrefs::showWelcome() {}
-void kzBasePrefs::computeNextCheck() {}
+
+void kzBasePrefs::readValues() {
+  const std::string today = todayText();
+  preferences.stringEntry("vCheckDue", today, vCheckDuePref);
+  nextCheckDate = vCheckDuePref.value();
+  preferences.numberEntry("vCheckFreq", 7, vCheckFreqPref);
+  // The low 32 bits; the range is limited only when the next check is computed.
+  checkFrequencyDays = static_cast<std::int32_t>(vCheckFreqPref.intValue());
+  preferences.boolEntry("autoVCheck", true, autoVCheckPref);
+  autoCheck = autoVCheckPref.value();
+  checkDue = hdi::core::Date::today().isOnOrAfter(hdi::core::Date(nextCheckDate));
+}
+
+bool kzBasePrefs::writeValues() {
+  vCheckDuePref.setValue(nextCheckDate);
+  vCheckFreqPref.setIntValue(checkFrequencyDays);
+  autoVCheckPref.setValue(autoCheck);
+  return preferences.writeFile(prefsFilePath);
+}
+
+bool kzBasePrefs::reload() {
+  if (preferences.isEmpty()) return hdi::core::Preferences::openFile(prefsFilePath, preferences);
+  return preferences.reopenFile(prefsFilePath);
+}
+
+bool kzBasePrefs::save() {
+  return writeValues();
+}
+
+bool kzBasePrefs::startupDone(bool) {
+  return true;
+}
+
+void kzBasePrefs::showWelcome() {
+  hdi::core::showAlert("Welcome to the Tolvenrade plugin!");
+}
+
+void kzBasePrefs::computeNextCheck() {
+  hdi::core::Date next = hdi::core::Date::today();
+  if (checkFrequencyDays < 1) checkFrequencyDays = 1;
+  if (checkFrequencyDays > 90) checkFrequencyDays = 90;
+  next.addDuration(hdi::core::Duration(checkFrequencyDays));
+  nextCheckDate = next.format(kDatePattern);
+  checkDue = false;
+  save();
+}
 
 }  // namespace kz

@@ -32,12 +32,24 @@ class kzBasePrefs {
   virtual void shutdown();
   virtual void readValues();
   virtual bool writeValues();
-  virtual void reload();
-  virtual void save();
+  virtual bool reload();
+  virtual bool save();
   virtual bool startupDone(bool done);
   virtual void showWelcome();
 
   void computeNextCheck();
+
+  // The update dialog and check (update_dialog.cpp, update_check.cpp,
+  // update_choices.cpp).
+  void buildUpdateDialog();
+  void onAutoCheckToggled();
+  void onFrequencyCommitted();
+  void onFrequencyEdited();
+  void checkForUpdate(bool verbose);
+  void onUpdateResponse();
+  void onUpdateError();
+  void onNotNow();
+  void onGetUpdate();
 
   hdi::core::InternetGET* pendingRequest;
   hdi::core::StringPref vCheckDuePref;
@@ -57,6 +69,9 @@ class kzBasePrefs {
   bool prefsFileIsNew;
   bool verboseCheck;
 };
+
+// A number as text in fixed notation without decimals (halves away from zero).
+std::string numberToText(double value);
 
 class kzPrefs : public kzBasePrefs {
  public:
