@@ -23,10 +23,19 @@ std::string canonical(const std::string& path) {
 }  // namespace
 
 Host::Host(Transcript& transcript, std::ostream& out, std::ostream& err)
-    : transcript_(transcript), out_(out), err_(err), mainThread_(std::this_thread::get_id()) {
+    : transcript_(transcript),
+      out_(out),
+      err_(err),
+      mainThread_(std::this_thread::get_id()),
+      windows_(transcript, out) {
   Host* expected = nullptr;
   if (!gCurrent.compare_exchange_strong(expected, this))
     throw std::logic_error("only one host may run at a time");
+  windows_.setOwnerNames([this](const void* owner) {
+    const PluginRecord* plugin = find(reinterpret_cast<HdiPluginRef>(const_cast<void*>(owner)));
+    return plugin ? plugin->name : std::string();
+  });
+  windows_.setWarnings([this](const std::string& line) { warn(line); });
 }
 
 Host::~Host() {
@@ -75,6 +84,7 @@ void Host::shutdown(PluginRecord& plugin) {
 
 void Host::unload(PluginRecord& plugin) {
   shutdown(plugin);
+  windows_.destroyAllOf(plugin.ref(), "plug-in unloaded");
   const MenuRemoval removal = menus_.removeAllOf(plugin.number);
   reportRemoval(removal, "plug-in unloaded");
   notifiers_.removeAllOf(plugin.number);

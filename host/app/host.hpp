@@ -17,9 +17,11 @@
 #include "host/app/keyboard.hpp"
 #include "host/app/main_queue.hpp"
 #include "host/app/notifiers.hpp"
+#include "host/app/platform.hpp"
 #include "host/app/plugin_record.hpp"
 #include "host/menus/menu_bar.hpp"
 #include "host/session/transcript.hpp"
+#include "host/windows/window_system.hpp"
 
 namespace host {
 
@@ -45,8 +47,8 @@ class Host {
   PluginRecord& load(const std::string& path);
   // Sends "SP Interface"/"Shutdown" (once).
   void shutdown(PluginRecord& plugin);
-  // Shuts the plug-in down if needed, removes what it left in menus, notifiers
-  // and the main queue, and unloads its code.
+  // Shuts the plug-in down if needed, removes what it left in menus, notifiers,
+  // windows and the main queue, and unloads its code.
   void unload(PluginRecord& plugin);
   void unloadAll();  // in reverse load order
 
@@ -77,6 +79,8 @@ class Host {
   Keyboard& keyboard() { return keyboard_; }
   DocumentHolder& documents() { return documents_; }
   Environment& environment() { return environment_; }
+  Platform& platform() { return platform_; }
+  windows::WindowSystem& windows() { return windows_; }
 
  private:
   HdiErr deliver(PluginRecord& plugin, const char* caller, const char* selector,
@@ -95,6 +99,8 @@ class Host {
   Keyboard keyboard_;
   DocumentHolder documents_;
   Environment environment_;
+  Platform platform_;
+  windows::WindowSystem windows_;
 };
 
 }  // namespace host

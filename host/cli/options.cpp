@@ -8,6 +8,8 @@
 
 #include "host/app/environment.hpp"
 #include "host/app/keyboard.hpp"
+#include "host/app/platform.hpp"
+#include "host/windows/screen.hpp"
 
 namespace host::cli {
 namespace {
@@ -26,7 +28,8 @@ The input document is never written unless --save names it.
 Examples:
   plugin-host in.svg --select all --choose "Add Arrowhead" --save out.svg
   plugin-host in.svg --select "#p1 #p3" --modifiers shift --save out.svg
-  plugin-host --script session.txt --transcript events.jsonl
+  plugin-host --script session.txt --transcript events.jsonl --snapshots shots
+  plugin-host --script session.txt --host-version 17.1.0 --browser none
   plugin-host --interactive --plugin ./Other.aip
   plugin-host --resources Tolvenrade.aip
   plugin-host --dump-resource PIPL 16000 Tolvenrade.aip > pipl.bin
@@ -68,6 +71,33 @@ void requireFile(const std::string& path, const char* what) {
     throw UsageError(std::string(what) + " " + path + " does not exist or is no file");
 }
 
+template <class Check>
+void checkOption(const char* option, const std::string& value, Check check) {
+  if (value.empty()) return;
+  try {
+    check(value);
+  } catch (const std::invalid_argument& e) {
+    throw UsageError(std::string(option) + ": " + e.what());
+  }
+}
+
+void checkHostOptions(const Options& o, bool session) {
+  const std::pair<const char*, bool> sessionOnly[] = {
+      {"--screen", !o.screen.empty()},        {"--host-version", !o.hostVersion.empty()},
+      {"--os-version", !o.osVersion.empty()}, {"--browser", !o.browser.empty()},
+      {"--trust", !o.trust.empty()},          {"--resolve", !o.resolve.empty()},
+      {"--snapshots", !o.snapshots.empty()}};
+  for (const auto& [option, given] : sessionOnly)
+    if (given && !session) throw UsageError(std::string(option) + " needs a session");
+  checkOption("--screen", o.screen, windows::parseScreen);
+  checkOption("--host-version", o.hostVersion, parseHostVersion);
+  checkOption("--os-version", o.osVersion, parseOsVersion);
+  if (!o.browser.empty() && o.browser != "none" && o.browser != "default")
+    throw UsageError("--browser: expected none or default, got \"" + o.browser + "\"");
+  checkOption("--trust", o.trust, checkTrustFile);
+  for (const auto& entry : o.resolve) checkOption("--resolve", entry, checkResolveEntry);
+}
+
 void validate(Options& o, const std::vector<std::string>& selectValues,
               const std::vector<std::string>& dump, bool interactive) {
   std::vector<std::string> modes;
@@ -94,6 +124,7 @@ void validate(Options& o, const std::vector<std::string>& selectValues,
   if (!session && !o.transcript.empty()) throw UsageError("--transcript needs a session");
   if (!session && !o.today.empty()) throw UsageError("--today needs a session");
   if (!session && !o.appData.empty()) throw UsageError("--appdata needs a session");
+  checkHostOptions(o, session);
   if (!o.today.empty()) {
     try {
       parseDayNumber(o.today);
@@ -180,6 +211,31 @@ int parseOptions(int argc, char** argv, Options& o) {
   app.add_option("--appdata", o.appData,
                  "the user's local application-data folder (default: $XDG_DATA_HOME or "
                  "~/.local/share)")
+      ->type_name("DIR");
+  app.add_option("--screen", o.screen,
+                 "size of the screen that windows are centred on (default: 1920x1080)")
+      ->type_name("WIDTHxHEIGHT");
+  app.add_option("--host-version", o.hostVersion,
+                 "the version the host application reports (default: 21.0.0)")
+      ->type_name("MAJOR.MINOR.REVISION");
+  app.add_option("--os-version", o.osVersion,
+                 "the version the operating system reports (default: 10.0.0)")
+      ->type_name("MAJOR.MINOR[.SP]");
+  app.add_option("--browser", o.browser,
+                 "none: the user has no web browser and opening URLs is refused (default: "
+                 "default, which records each URL opened)")
+      ->type_name("none|default");
+  app.add_option("--trust", o.trust,
+                 "PEM file of the certificates the system trusts (default: the system's store)")
+      ->type_name("FILE");
+  app.add_option("--resolve", o.resolve,
+                 "resolve HOST:PORT to ADDRESS for plug-ins' network requests; repeatable")
+      ->type_name("HOST:PORT:ADDRESS")
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->take_all();
+  app.add_option("--snapshots", o.snapshots,
+                 "write an SVG picture of each window as it is shown into DIR")
       ->type_name("DIR");
   app.add_option("--resources", o.resourcesOf,
                  "list a library's resources, with its property list and version decoded")

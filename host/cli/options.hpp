@@ -20,6 +20,13 @@ struct Options {
   std::string transcript;
   std::string today;
   std::string appData;
+  std::string screen;
+  std::string hostVersion;
+  std::string osVersion;
+  std::string browser;
+  std::string trust;
+  std::vector<std::string> resolve;
+  std::string snapshots;
   std::string resourcesOf;
   std::string dumpType;
   std::uint32_t dumpId = 0;

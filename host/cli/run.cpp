@@ -9,6 +9,7 @@
 #include "host/loader/resource_listing.hpp"
 #include "host/session/script_runner.hpp"
 #include "host/session/session.hpp"
+#include "host/windows/screen.hpp"
 
 namespace host::cli {
 namespace {
@@ -28,6 +29,17 @@ void oneGo(Session& session, const Options& o) {
     session.save(o.save);
 }
 
+// What the host and its system report, as the options set it.
+void applyHostOptions(Host& host, const Options& o) {
+  if (!o.screen.empty()) host.windows().setScreen(windows::parseScreen(o.screen));
+  if (!o.hostVersion.empty()) host.platform().setHostVersion(parseHostVersion(o.hostVersion));
+  if (!o.osVersion.empty()) host.platform().setOsVersion(parseOsVersion(o.osVersion));
+  if (!o.browser.empty()) host.platform().setBrowserAvailable(o.browser != "none");
+  if (!o.trust.empty()) host.platform().setTrustFile(o.trust);
+  for (const auto& entry : o.resolve) host.platform().addResolveEntry(entry);
+  if (!o.snapshots.empty()) host.windows().setSnapshotFolder(o.snapshots);
+}
+
 int runSession(const Options& o) {
   Transcript transcript;
   try {
@@ -40,6 +52,9 @@ int runSession(const Options& o) {
   Session session(host, o.plugin.empty() ? defaultPluginPath() : o.plugin);
   int code = 0;
   try {
+    applyHostOptions(host, o);
+    if (o.mode == Mode::OneGo)
+      host.windows().setInput(nullptr, "plugin-host runs in one go, without user input");
     if (!o.today.empty()) session.setToday(o.today);
     if (!o.appData.empty()) session.setAppData(o.appData);
     switch (o.mode) {

@@ -45,6 +45,25 @@ const std::vector<Command> kCommands = {
      [](Session& s, const auto& a) { s.setToday(a[0]); }},
     {"appdata", "DIR", "set the user's local application-data folder", 1, 1,
      [](Session& s, const auto& a) { s.setAppData(a[0]); }},
+    {"click", "\"TEXT\"|#N|field",
+     "click a button, check box or field of the open window, by its text, its place or field", 1, 1,
+     [](Session& s, const auto& a) { s.click(a[0]); }},
+    {"type", "\"TEXT\"", "type the text into the control with the focus, one key a character", 1, 1,
+     [](Session& s, const auto& a) { s.type(a[0]); }},
+    {"key", "NAME", "press a key in the open window (e.g. tab, enter, escape, ctrl+v)", 1, 1,
+     [](Session& s, const auto& a) { s.key(a[0]); }},
+    {"ok", "", "dismiss the open alert with its OK button", 0, 0,
+     [](Session& s, const auto&) { s.ok(); }},
+    {"clipboard", "\"TEXT\"", "put the text on the host's clipboard", 1, 1,
+     [](Session& s, const auto& a) { s.setClipboard(a[0]); }},
+    {"screen", "WIDTHxHEIGHT", "the size of the screen that new windows are centred on", 1, 1,
+     [](Session& s, const auto& a) { s.setScreen(a[0]); }},
+    {"host-version", "MAJOR.MINOR.REVISION", "the version the host application reports", 1, 1,
+     [](Session& s, const auto& a) { s.setHostVersion(a[0]); }},
+    {"os-version", "MAJOR.MINOR[.SP]", "the version the operating system reports", 1, 1,
+     [](Session& s, const auto& a) { s.setOsVersion(a[0]); }},
+    {"browser", "none|default", "whether the user has a web browser for opened URLs", 1, 1,
+     [](Session& s, const auto& a) { s.setBrowser(a[0]); }},
     {"help", "", "list the commands", 0, 0,
      [](Session& s, const auto&) { s.host().out() << commandHelp(); }},
 };
@@ -68,6 +87,12 @@ void execute(Session& session, const std::vector<std::string>& words) {
   std::string names;
   for (const Command& c : kCommands) names += (names.empty() ? "" : ", ") + std::string(c.name);
   throw CommandError("unknown command \"" + words[0] + "\"; expected one of " + names);
+}
+
+bool actsInModalWindows(std::string_view name) {
+  for (const char* command : {"click", "type", "key", "ok", "wait", "clipboard", "help"})
+    if (name == command) return true;
+  return false;
 }
 
 std::string commandHelp() {

@@ -28,4 +28,8 @@ void execute(Session& session, const std::vector<std::string>& words);
 // One line per command: usage and what it does.
 std::string commandHelp();
 
+// Whether the command is one the user gives to a modal window (or that does
+// no harm there), so that an open modal window stays open for it.
+bool actsInModalWindows(std::string_view name);
+
 }  // namespace host

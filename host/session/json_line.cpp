@@ -86,19 +86,38 @@ std::string jsonString(std::string_view text) {
   return out;
 }
 
-std::string jsonLine(std::string_view event, const std::vector<JsonField>& fields) {
-  std::string out = "{\"event\":" + jsonString(event);
+namespace {
+
+void appendFields(std::string& out, const std::vector<JsonField>& fields, bool first) {
   for (const auto& f : fields) {
-    out += ',' + jsonString(f.key) + ':';
+    if (!first) out += ',';
+    first = false;
+    out += jsonString(f.key) + ':';
     if (const auto* s = std::get_if<std::string>(&f.value))
       out += jsonString(*s);
     else if (const auto* i = std::get_if<std::int64_t>(&f.value))
       out += std::to_string(*i);
     else if (const auto* d = std::get_if<double>(&f.value))
       out += number(*d);
+    else if (const auto* raw = std::get_if<JsonRaw>(&f.value))
+      out += raw->json;
     else
       out += std::get<bool>(f.value) ? "true" : "false";
   }
+}
+
+}  // namespace
+
+std::string jsonObject(const std::vector<JsonField>& fields) {
+  std::string out = "{";
+  appendFields(out, fields, true);
+  out += '}';
+  return out;
+}
+
+std::string jsonLine(std::string_view event, const std::vector<JsonField>& fields) {
+  std::string out = "{\"event\":" + jsonString(event);
+  appendFields(out, fields, false);
   out += '}';
   return out;
 }

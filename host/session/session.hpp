@@ -37,6 +37,19 @@ class Session {
   void setToday(const std::string& date);
   void setAppData(const std::string& folder);
 
+  // The user's input to the open modal window; an error when none is open.
+  void click(const std::string& target);
+  void type(const std::string& text);
+  void key(const std::string& name);
+  void ok();
+  void setClipboard(const std::string& text);
+
+  // What the host and its system report.
+  void setScreen(const std::string& size);
+  void setHostVersion(const std::string& version);
+  void setOsVersion(const std::string& version);
+  void setBrowser(const std::string& which);
+
   // What a quitting host does: the shutdown notification for plug-ins that
   // did not get it yet, then the unload of every plug-in.
   void finish();

@@ -44,6 +44,10 @@ const void* findSuite(const char* name, std::int32_t version) {
       {HDI_PATH_STYLE_SUITE, HDI_PATH_STYLE_SUITE_VERSION, &pathStyleSuite()},
       {HDI_TRANSFORM_ART_SUITE, HDI_TRANSFORM_ART_SUITE_VERSION, &transformArtSuite()},
       {HDI_SYSTEM_SUITE, HDI_SYSTEM_SUITE_VERSION, &systemSuite()},
+      {HDI_SYSTEM_SUITE, HDI_SYSTEM_SUITE_VERSION_2, &systemSuite2()},
+      {HDI_WINDOW_SUITE, HDI_WINDOW_SUITE_VERSION, &windowSuite()},
+      {HDI_RUNTIME_SUITE, HDI_RUNTIME_SUITE_VERSION, &runtimeSuite()},
+      {HDI_URL_SUITE, HDI_URL_SUITE_VERSION, &urlSuite()},
   };
   for (const Entry& e : entries)
     if (e.version == version && std::strcmp(e.name, name) == 0) return e.table;

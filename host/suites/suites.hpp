@@ -15,8 +15,10 @@
 #include "abi/hdi_path_style_suite.h"
 #include "abi/hdi_path_suite.h"
 #include "abi/hdi_plugins_suite.h"
+#include "abi/hdi_runtime_suite.h"
 #include "abi/hdi_system_suite.h"
 #include "abi/hdi_transform_suite.h"
+#include "abi/hdi_window_suite.h"
 
 namespace host {
 
@@ -34,6 +36,10 @@ const HdiPathSuite& pathSuite();
 const HdiPathStyleSuite& pathStyleSuite();
 const HdiTransformArtSuite& transformArtSuite();
 const HdiSystemSuite& systemSuite();
+const HdiSystemSuite2& systemSuite2();
+const HdiWindowSuite& windowSuite();
+const HdiRuntimeSuite& runtimeSuite();
+const HdiUrlSuite& urlSuite();
 
 // The table of that name and exact version, or nullptr.
 const void* findSuite(const char* name, std::int32_t version);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "hdi/core/alert.hpp"
 #include "host_suites.hpp"
 
 namespace hdi::core::internal {
@@ -15,7 +16,7 @@ void debugOutput(const std::string& text) {
 }
 
 void showGeneralErrorAlert(int32_t code) {
-  debugOutput("General error: " + std::to_string(code) + "\n");
+  showAlert("General error: " + std::to_string(code));
 }
 
 }  // namespace hdi::core::internal

@@ -21,6 +21,14 @@ const HdiSystemSuite* systemSuite() {
   return acquire<HdiSystemSuite>(HDI_SYSTEM_SUITE, HDI_SYSTEM_SUITE_VERSION);
 }
 
+const HdiSystemSuite2* systemSuite2() {
+  return acquire<HdiSystemSuite2>(HDI_SYSTEM_SUITE, HDI_SYSTEM_SUITE_VERSION_2);
+}
+
+const HdiMainQueueSuite* mainQueueSuite() {
+  return acquire<HdiMainQueueSuite>(HDI_MAIN_QUEUE_SUITE, HDI_MAIN_QUEUE_SUITE_VERSION);
+}
+
 const HdiDebugSuite* debugSuite() {
   return acquire<HdiDebugSuite>(HDI_DEBUG_SUITE, HDI_DEBUG_SUITE_VERSION);
 }
@@ -59,6 +67,18 @@ const HdiTransformArtSuite* transformArtSuite() {
 
 const HdiKeyboardSuite* keyboardSuite() {
   return acquire<HdiKeyboardSuite>(HDI_KEYBOARD_SUITE, HDI_KEYBOARD_SUITE_VERSION);
+}
+
+const HdiWindowSuite* windowSuite() {
+  return acquire<HdiWindowSuite>(HDI_WINDOW_SUITE, HDI_WINDOW_SUITE_VERSION);
+}
+
+const HdiRuntimeSuite* runtimeSuite() {
+  return acquire<HdiRuntimeSuite>(HDI_RUNTIME_SUITE, HDI_RUNTIME_SUITE_VERSION);
+}
+
+const HdiUrlSuite* urlSuite() {
+  return acquire<HdiUrlSuite>(HDI_URL_SUITE, HDI_URL_SUITE_VERSION);
 }
 
 }  // namespace hdi::core::internal

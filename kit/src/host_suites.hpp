@@ -4,14 +4,17 @@
 #include "abi/hdi_debug_suite.h"
 #include "abi/hdi_document_suite.h"
 #include "abi/hdi_keyboard_suite.h"
+#include "abi/hdi_main_queue_suite.h"
 #include "abi/hdi_matching_art_suite.h"
 #include "abi/hdi_menu_suite.h"
 #include "abi/hdi_notifier_suite.h"
 #include "abi/hdi_path_style_suite.h"
 #include "abi/hdi_path_suite.h"
 #include "abi/hdi_plugins_suite.h"
+#include "abi/hdi_runtime_suite.h"
 #include "abi/hdi_system_suite.h"
 #include "abi/hdi_transform_suite.h"
+#include "abi/hdi_window_suite.h"
 
 // The host suites the kit uses; each is null while the plug-in is not started or when the host
 // lacks it.
@@ -19,6 +22,8 @@ namespace hdi::core::internal {
 
 const HdiPluginsSuite* pluginsSuite();
 const HdiSystemSuite* systemSuite();
+const HdiSystemSuite2* systemSuite2();
+const HdiMainQueueSuite* mainQueueSuite();
 const HdiDebugSuite* debugSuite();
 const HdiNotifierSuite* notifierSuite();
 const HdiMenuSuite* menuSuite();
@@ -29,5 +34,8 @@ const HdiPathSuite* pathSuite();
 const HdiPathStyleSuite* pathStyleSuite();
 const HdiTransformArtSuite* transformArtSuite();
 const HdiKeyboardSuite* keyboardSuite();
+const HdiWindowSuite* windowSuite();
+const HdiRuntimeSuite* runtimeSuite();
+const HdiUrlSuite* urlSuite();
 
 }  // namespace hdi::core::internal

@@ -9,6 +9,7 @@
 #include "host_suites.hpp"
 #include "notifier_types.hpp"
 #include "runtime.hpp"
+#include "web_services.hpp"
 
 namespace hdi::core::internal {
 namespace {
@@ -53,16 +54,14 @@ void postStartupWork() {
   // Nothing of the kit waits for the application to have started yet.
 }
 
-void destroyDialogWindows() {
-  // The kit has no dialogs yet; their windows go here, before the host tears down its own.
-}
-
 void preShutdownWork() {
   // Nothing of the kit needs the application any more at this point yet.
 }
 
 void endKitObjects() {
   Runtime& rt = runtime();
+  // Their event functions live in this library, which the host is about to unload.
+  rt.dialogs.destroyAllWindows();
   rt.menus.clear();
   rt.notifiersRegistered = false;
 }
@@ -83,6 +82,7 @@ HdiErr Lifecycle::firstStartup(const HdiMessageData* message) {
     return kStartupFailed;
   }
 
+  connectWebServices(rt.self);
   // The kit's own object; it lives until the shutdown message.
   rt.plugin.reset(new Plugin(name));
   if (!setupPlugin(rt.plugin.get())) {
@@ -99,6 +99,11 @@ void Lifecycle::startup() {
 
 void Lifecycle::shutdown() {
   Runtime& rt = runtime();
+  beginShutdownOfWebRequests();
+  // Whatever the callbacks do, no request may outlive the library's code.
+  struct AbortRequests {
+    ~AbortRequests() { disconnectWebServices(); }
+  } abortRequests;
   run(rt.plugin->shutdown_);
   endKitObjects();
   teardownPlugin(rt.plugin.get());
@@ -113,8 +118,10 @@ void Lifecycle::applicationStarted() {
 }
 
 void Lifecycle::applicationShuttingDown() {
+  const PreShutdownHold noOutcomes;
   run(runtime().plugin->preShutdown_);
-  destroyDialogWindows();
+  // Before the host tears down its own windows.
+  runtime().dialogs.destroyAllWindows();
   preShutdownWork();
 }
 

@@ -1,5 +1,7 @@
 #include "hdi/core/menu_item.hpp"
 
+#include "hdi/core/menu_group.hpp"
+#include "host_menu_groups.hpp"
 #include "host_suites.hpp"
 #include "menu_entry.hpp"
 #include "runtime.hpp"
@@ -7,19 +9,25 @@
 namespace hdi::core {
 namespace {
 
-// Null for a group the host does not have.
-const char* hostGroupName(HostMenuGroup group) {
-  switch (group) {
-    case HostMenuGroupAbout:
-      return HDI_MENU_GROUP_ABOUT;
-    case HostMenuGroupObjectsPathsPopup:
-      return HDI_MENU_GROUP_OBJECT_PATHS;
+// A new kit item in the host group of that name; null when the host refuses it.
+std::shared_ptr<internal::MenuEntry> addItem(const std::string& groupName, const std::string& text,
+                                             const Callback& callback) {
+  const HdiMenuSuite* menus = internal::menuSuite();
+  if (groupName.empty() || menus == nullptr) {
+    return nullptr;
   }
-  return nullptr;
-}
-
-int32_t itemOptions(const std::string& text) {
-  return text == "-" ? HDI_MENU_ITEM_OPTION_SEPARATOR : HDI_MENU_ITEM_OPTION_ORDINARY;
+  // The host name is the item's key: unique as long as no two items of a group show one text.
+  const std::string itemName = groupName + " " + text;
+  HdiMenuItemHandle item = nullptr;
+  if (menus->addMenuItem(internal::runtime().self, itemName.c_str(), groupName.c_str(),
+                         text.c_str(), internal::itemOptions(text), &item) != HDI_ERR_NONE ||
+      item == nullptr) {
+    return nullptr;
+  }
+  auto entry = std::make_shared<internal::MenuEntry>(item, text,
+                                                     std::unique_ptr<Callback>(callback.clone()));
+  internal::runtime().menus.add(entry);
+  return entry;
 }
 
 }  // namespace
@@ -27,22 +35,16 @@ int32_t itemOptions(const std::string& text) {
 MenuItem::MenuItem() = default;
 
 MenuItem::MenuItem(HostMenuGroup group, const std::string& text, const Callback& callback) {
-  const char* groupName = hostGroupName(group);
-  const HdiMenuSuite* menus = internal::menuSuite();
-  if (groupName == nullptr || menus == nullptr) {
-    return;
+  if (const char* groupName = internal::hostGroupName(group)) {
+    entry_ = addItem(groupName, text, callback);
   }
-  // The host name is the item's key: unique as long as no two items of a group show one text.
-  const std::string itemName = std::string(groupName) + " " + text;
-  HdiMenuItemHandle item = nullptr;
-  if (menus->addMenuItem(internal::runtime().self, itemName.c_str(), groupName, text.c_str(),
-                         itemOptions(text), &item) != HDI_ERR_NONE ||
-      item == nullptr) {
-    return;
+}
+
+MenuItem::MenuItem(const MenuGroup& group, const std::string& text, const Callback& callback) {
+  if (!group.isEmpty()) {
+    entry_ =
+        addItem(internal::hostGroupName(internal::toHost(group.groupHandle())), text, callback);
   }
-  entry_ = std::make_shared<internal::MenuEntry>(item, text,
-                                                 std::unique_ptr<Callback>(callback.clone()));
-  internal::runtime().menus.add(entry_);
 }
 
 MenuItem::MenuItem(const MenuItem& other) = default;

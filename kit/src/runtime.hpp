@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "abi/hdi_types.h"
+#include "dialog_registry.hpp"
 #include "hdi/core/plugin.hpp"
 #include "menu_registry.hpp"
 #include "suite_cache.hpp"
@@ -16,6 +17,7 @@ struct Runtime {
   HdiPluginRef self = nullptr;
   SuiteCache suites;
   MenuRegistry menus;
+  DialogRegistry dialogs;
   bool notifiersRegistered = false;
   // Null before the first start and after shutdown: the kit then answers every message but the
   // first start without doing anything.

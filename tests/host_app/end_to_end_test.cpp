@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-
 #include "host/svg/svg.hpp"
+#include "plugin_host_run.hpp"
 #include "test_support.hpp"
 
 namespace {
@@ -12,29 +9,8 @@ namespace {
 using hosttest::readFile;
 using hosttest::TempDir;
 
-struct HostRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string quoted(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-HostRun plugInHost(const TempDir& dir, const std::vector<std::string>& args) {
-  std::string command = quoted(PLUGIN_HOST_PATH);
-  for (const auto& a : args) command += " " + quoted(a);
-  command += " >" + quoted(dir.file("stdout")) + " 2>" + quoted(dir.file("stderr")) + " </dev/null";
-  const int status = std::system(command.c_str());
-  HostRun run;
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = readFile(dir.file("stdout"));
-  run.err = readFile(dir.file("stderr"));
-  return run;
-}
+using hosttest::HostRun;
+using hosttest::plugInHost;
 
 const char* const kTwoPaths = R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50">
   <path id="p1" d="M0 10 L20 10" stroke="black" fill="none"/>

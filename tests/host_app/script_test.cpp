@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadScript{"unknown_command", "# a session\n\nfrobnicate now\n",
                   "3: unknown command \"frobnicate\"; expected one of load, started, open, "
-                  "select, modifiers, choose, wait, quitting, unload, save, today, appdata, help"},
+                  "select, modifiers, choose, wait, quitting, unload, save, today, appdata, "
+                  "click, type, key, ok, clipboard, screen, host-version, os-version, browser, "
+                  "help"},
         BadScript{"too_many_arguments", "started\nstarted twice\n", "2: expected \"started\""},
         BadScript{"missing_argument", "  open\n", "1: expected \"open FILE\""},
         BadScript{"select_word", "wait 0\nselect some\n",

@@ -166,7 +166,16 @@ TEST_F(KitTest, FalseSetupIsReportedAsGeneralErrorAndStartupGoesOn) {
     return false;
   };
   EXPECT_EQ(host.startup(), HDI_ERR_NONE);
-  EXPECT_THAT(host.debugOutput, ElementsAre("General error: 1398097477\n"));
+  ASSERT_EQ(host.windows.alerts.size(), 1u);
+  EXPECT_EQ(host.windows.alerts[0].title, "Adobe Illustrator");
+  EXPECT_EQ(host.windows.alerts[0].text, "General error: 1398097477");
+  EXPECT_EQ(host.windows.alerts[0].icon, HDI_ICON_WARNING);
+  EXPECT_THAT(host.timeline,
+              ElementsAre("setupPlugin", "alert General error: 1398097477",
+                          "addNotifier AI Application Started Notifier",
+                          "addNotifier AI Application Shutdown Notifier",
+                          "addNotifier AI Document Opened Notifier",
+                          "addNotifier AI Art Selection Changed Notifier", "startup callback"));
   EXPECT_EQ(startupProbe.hits, 1);
   EXPECT_EQ(host.notifiers.size(), 4u);
 }

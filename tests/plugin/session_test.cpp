@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "host/svg/svg.hpp"
 #include "json_check.hpp"
@@ -28,8 +29,13 @@ std::string quoted(const std::string& arg) {
   return q + "'";
 }
 
+// Every session keeps its preferences in the test's folder, and the update
+// check's server name resolves to a closed port on this machine.
+const char* const kMakerServerOnLoopback = "www.kezmoor.example:443:127.0.0.1";
+
 HostRun pluginHost(const TempDir& dir, const std::vector<std::string>& args) {
-  std::string command = quoted(PLUGIN_HOST_PATH);
+  std::string command = quoted(PLUGIN_HOST_PATH) + " --appdata " + quoted(dir.file("appdata")) +
+                        " --resolve " + kMakerServerOnLoopback;
   for (const auto& a : args) command += " " + quoted(a);
   command += " >" + quoted(dir.file("stdout")) + " 2>" + quoted(dir.file("stderr")) + " </dev/null";
   const int status = std::system(command.c_str());
@@ -105,7 +111,7 @@ TEST(PluginSession, AScriptedSessionAddsArrowheadsAndRecordsWhatTheHostSaw) {
     if (e.strings.at("event") == "plugin loaded") {
       EXPECT_EQ(e.text("name"), "TolvenradePlugin");
     }
-    if (e.strings.at("event") == "menu item added") {
+    if (e.strings.at("event") == "menu item added" && e.text("text") == "Add Arrowhead") {
       EXPECT_EQ(e.text("item"), "Objects Paths Popup Add Arrowhead");
       EXPECT_EQ(e.text("path"), "Object > Path > Add Arrowhead");
     }

@@ -1,13 +1,17 @@
 // Writes the plug-in's resource table as a C++ source whose one array lands in
 // the library's resource section, where the host reads it from the file.
 //
-//   resource-pack OUT.cpp [TYPE:ID:FILE]...
+//   resource-pack OUT.cpp [--plugin-name NAME] [TYPE:ID:FILE]...
+//
+// --plugin-name packs a property list for another plug-in of the maker (the
+// test plug-ins), without the product's version resource.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "abi/hdi_resources.h"
 #include "resources/property_list.hpp"
@@ -38,12 +42,23 @@ Resource fileResource(const std::string& spec) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: resource-pack OUT.cpp [TYPE:ID:FILE]...\n";
+    std::cerr << "usage: resource-pack OUT.cpp [--plugin-name NAME] [TYPE:ID:FILE]...\n";
     return 2;
   }
   try {
-    auto resources = tolven::resources::pluginResources();
-    for (int i = 2; i < argc; ++i) resources.push_back(fileResource(argv[i]));
+    int first = 2;
+    std::vector<Resource> resources;
+    if (argc > 3 && std::string(argv[2]) == "--plugin-name") {
+      tolven::resources::PropertyListFields fields;
+      fields.pluginName = argv[3];
+      resources.push_back({HDI_RESOURCE_TYPE_PIPL, tolven::resources::kPropertyListId,
+                           tolven::resources::kLanguageEnglishUS,
+                           tolven::resources::propertyList(fields)});
+      first = 4;
+    } else {
+      resources = tolven::resources::pluginResources();
+    }
+    for (int i = first; i < argc; ++i) resources.push_back(fileResource(argv[i]));
     auto table = tolven::resources::packResources(resources);
 
     std::ostringstream src;

@@ -16,6 +16,7 @@
 #include "abi/hdi_notifier_suite.h"
 #include "abi/hdi_plugins_suite.h"
 #include "abi/hdi_transform_suite.h"
+#include "fake_app_suites.hpp"
 #include "hdi/core/entry_point.hpp"
 
 namespace kit_test {
@@ -133,7 +134,45 @@ const HdiNotifierSuite kNotifierSuite{addNotifier};
 // --- AI Menu Suite ---
 
 bool knownGroup(const std::string& name) {
-  return name == HDI_MENU_GROUP_ABOUT || name == HDI_MENU_GROUP_OBJECT_PATHS;
+  return host().menuGroup(name) != nullptr;
+}
+
+FakeMenuGroup* findGroup(HdiMenuGroupHandle handle) {
+  const std::size_t index = indexOf(handle);
+  if (handle == nullptr || index >= host().menuGroups.size() || host().menuGroups[index].removed) {
+    return nullptr;
+  }
+  return &host().menuGroups[index];
+}
+
+// Live groups in the host's order, as handles.
+std::vector<HdiMenuGroupHandle> liveGroups() {
+  std::vector<HdiMenuGroupHandle> live;
+  for (std::size_t i = 0; i < host().menuGroups.size(); ++i) {
+    if (!host().menuGroups[i].removed) {
+      live.push_back(handleAt<HdiMenuGroupHandle>(i));
+    }
+  }
+  return live;
+}
+
+// An item goes with the submenu that hangs from it, and that submenu's items with it.
+void removeItemAndSubmenu(HdiMenuItemHandle handle) {
+  FakeMenuItem* item = findItem(handle);
+  item->removed = true;
+  host().timeline.push_back("removeMenuItem " + item->name);
+  for (FakeMenuGroup& group : host().menuGroups) {
+    if (group.removed || group.header != handle) {
+      continue;
+    }
+    group.removed = true;
+    host().timeline.push_back("removeMenuGroup " + group.name);
+    for (std::size_t i = 0; i < host().menu.size(); ++i) {
+      if (!host().menu[i].removed && host().menu[i].group == group.name) {
+        removeItemAndSubmenu(handleAt<HdiMenuItemHandle>(i));
+      }
+    }
+  }
 }
 
 HdiErr addMenuItem(HdiPluginRef plugin, const char* itemName, const char* groupName,
@@ -155,12 +194,11 @@ HdiErr addMenuItem(HdiPluginRef plugin, const char* itemName, const char* groupN
 }
 
 HdiErr removeMenuItem(HdiMenuItemHandle handle) {
-  FakeMenuItem* item = findItem(handle);
-  if (item == nullptr) {
+  if (findItem(handle) == nullptr) {
+    host().timeline.push_back("removeMenuItem of an item that is gone");
     return HDI_ERR_NOT_FOUND;
   }
-  item->removed = true;
-  host().timeline.push_back("removeMenuItem " + item->name);
+  removeItemAndSubmenu(handle);
   return HDI_ERR_NONE;
 }
 
@@ -168,6 +206,9 @@ HdiErr getItemText(HdiMenuItemHandle handle, const char** text) {
   const FakeMenuItem* item = findItem(handle);
   if (item == nullptr) {
     return HDI_ERR_NOT_FOUND;
+  }
+  if (host().fails("getItemText")) {
+    return HDI_ERR_REFUSED;
   }
   *text = item->text.c_str();
   return HDI_ERR_NONE;
@@ -183,6 +224,9 @@ HdiErr getItemName(HdiMenuItemHandle handle, const char** name) {
 }
 
 HdiErr countMenuItems(int32_t* count) {
+  if (host().fails("countMenuItems")) {
+    return HDI_ERR_REFUSED;
+  }
   *count = static_cast<int32_t>(host().menu.size());
   return HDI_ERR_NONE;
 }
@@ -195,22 +239,59 @@ HdiErr getNthMenuItem(int32_t index, HdiMenuItemHandle* item) {
   return HDI_ERR_NONE;
 }
 
-HdiErr addMenuGroupAsSubMenu(HdiPluginRef, const char*, int32_t, HdiMenuItemHandle,
-                             HdiMenuGroupHandle*) {
-  return HDI_ERR_REFUSED;
-}
-
-HdiErr countMenuGroups(int32_t* count) {
-  *count = 0;
+HdiErr addMenuGroupAsSubMenu(HdiPluginRef plugin, const char* groupName, int32_t options,
+                             HdiMenuItemHandle header, HdiMenuGroupHandle* group) {
+  if (plugin != selfRef() || groupName == nullptr || group == nullptr ||
+      findItem(header) == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
+  if (host().fails("addMenuGroupAsSubMenu") || knownGroup(groupName)) {
+    return HDI_ERR_REFUSED;
+  }
+  for (const FakeMenuGroup& existing : host().menuGroups) {
+    if (!existing.removed && existing.header == header) {
+      return HDI_ERR_REFUSED;
+    }
+  }
+  host().menuGroups.push_back({groupName, header, options, false});
+  host().timeline.push_back(std::string("addMenuGroup ") + groupName);
+  *group = handleAt<HdiMenuGroupHandle>(host().menuGroups.size() - 1);
   return HDI_ERR_NONE;
 }
 
-HdiErr getNthMenuGroup(int32_t, HdiMenuGroupHandle*) {
-  return HDI_ERR_BAD_PARAMETER;
+HdiErr countMenuGroups(int32_t* count) {
+  if (count == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
+  if (host().fails("countMenuGroups")) {
+    return HDI_ERR_REFUSED;
+  }
+  *count = static_cast<int32_t>(liveGroups().size());
+  return HDI_ERR_NONE;
 }
 
-HdiErr getMenuGroupName(HdiMenuGroupHandle, const char**) {
-  return HDI_ERR_BAD_PARAMETER;
+HdiErr getNthMenuGroup(int32_t index, HdiMenuGroupHandle* group) {
+  const std::vector<HdiMenuGroupHandle> live = liveGroups();
+  if (group == nullptr || index < 0 || static_cast<std::size_t>(index) >= live.size()) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
+  if (host().fails("getNthMenuGroup")) {
+    return HDI_ERR_REFUSED;
+  }
+  *group = live[static_cast<std::size_t>(index)];
+  return HDI_ERR_NONE;
+}
+
+HdiErr getMenuGroupName(HdiMenuGroupHandle handle, const char** name) {
+  const FakeMenuGroup* group = findGroup(handle);
+  if (group == nullptr || name == nullptr) {
+    return HDI_ERR_NOT_FOUND;
+  }
+  if (host().fails("getMenuGroupName")) {
+    return HDI_ERR_REFUSED;
+  }
+  *name = group->name.c_str();
+  return HDI_ERR_NONE;
 }
 
 const HdiMenuSuite kMenuSuite{
@@ -526,6 +607,9 @@ const SuiteEntry kSuites[] = {
     {HDI_PATH_STYLE_SUITE, HDI_PATH_STYLE_SUITE_VERSION, &kPathStyleSuite},
     {HDI_TRANSFORM_ART_SUITE, HDI_TRANSFORM_ART_SUITE_VERSION, &kTransformArtSuite},
     {HDI_KEYBOARD_SUITE, HDI_KEYBOARD_SUITE_VERSION, &kKeyboardSuite},
+    {HDI_WINDOW_SUITE, HDI_WINDOW_SUITE_VERSION, &kFakeWindowSuite},
+    {HDI_RUNTIME_SUITE, HDI_RUNTIME_SUITE_VERSION, &kFakeRuntimeSuite},
+    {HDI_URL_SUITE, HDI_URL_SUITE_VERSION, &kFakeUrlSuite},
 };
 
 const SuiteEntry* findSuite(const char* name, int32_t version) {
@@ -565,6 +649,8 @@ const HdiBasicSuite kBasicSuite{acquireSuite, releaseSuite};
 
 FakeHost::FakeHost() {
   gActive = this;
+  menuGroups.push_back({HDI_MENU_GROUP_ABOUT, nullptr, 0, false});
+  menuGroups.push_back({HDI_MENU_GROUP_OBJECT_PATHS, nullptr, 0, false});
 }
 
 FakeHost::~FakeHost() {
@@ -618,7 +704,9 @@ HdiErr FakeHost::choose(const std::string& itemName) {
   return HDI_ERR_NOT_FOUND;
 }
 
-HdiArtHandle FakeHost::artHandle(std::size_t index) { return handleAt<HdiArtHandle>(index); }
+HdiArtHandle FakeHost::artHandle(std::size_t index) {
+  return handleAt<HdiArtHandle>(index);
+}
 
 HdiArtHandle FakeHost::addArt(int32_t type, int32_t attributes) {
   arts.push_back(FakeArt{type, attributes, false, {}, strokedStyle(true), {}, nullptr});
@@ -650,6 +738,15 @@ HdiArtHandle FakeHost::addGroup(int32_t type, const std::vector<HdiArtHandle>& c
 
 FakeArt& FakeHost::art(HdiArtHandle handle) {
   return arts.at(indexOf(handle));
+}
+
+const FakeMenuGroup* FakeHost::menuGroup(const std::string& name) const {
+  for (const FakeMenuGroup& group : menuGroups) {
+    if (!group.removed && group.name == name) {
+      return &group;
+    }
+  }
+  return nullptr;
 }
 
 const FakeMenuItem* FakeHost::menuItem(const std::string& itemName) const {

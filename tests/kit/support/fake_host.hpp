@@ -11,6 +11,7 @@
 #include "abi/hdi_path_style_suite.h"
 #include "abi/hdi_path_suite.h"
 #include "abi/hdi_types.h"
+#include "fake_windows.hpp"
 
 namespace kit_test {
 
@@ -29,6 +30,14 @@ struct FakeMenuItem {
   std::string name;
   std::string group;
   std::string text;
+  int32_t options = 0;
+  bool removed = false;
+};
+
+// A group of the host's menus; a submenu hangs from its header item.
+struct FakeMenuGroup {
+  std::string name;
+  HdiMenuItemHandle header = nullptr;
   int32_t options = 0;
   bool removed = false;
 };
@@ -89,6 +98,10 @@ class FakeHost {
   // The handle of arts[index].
   static HdiArtHandle artHandle(std::size_t index);
   const FakeMenuItem* menuItem(const std::string& itemName) const;
+  // The live group of that name; null when there is none.
+  const FakeMenuGroup* menuGroup(const std::string& name) const;
+  // Whether the suite function of that name is to fail (failingCalls).
+  bool fails(const char* function) const { return failingCalls.count(function) != 0; }
 
   // What the host is like.
   std::string pluginName = "TolvenradePlugin";
@@ -99,12 +112,20 @@ class FakeHost {
   HdiErr matchingArtError = HDI_ERR_NONE;
   bool refuseNewArt = false;
   int32_t modifierKeys = 0;
+  // Suite functions, by name, that answer with an error.
+  std::set<std::string> failingCalls;
+  int32_t appVersion[3] = {21, 0, 0};
+  bool browserAvailable = true;
 
   // What happened: host-visible events in order, and the calls of interest.
   std::vector<std::string> timeline;
   std::vector<std::string> debugOutput;
   std::vector<FakeNotifier> notifiers;
   std::vector<FakeMenuItem> menu;
+  // Built-in groups first, then the added ones in order.
+  std::vector<FakeMenuGroup> menuGroups;
+  std::vector<std::string> openedUrls;
+  FakeWindowSystem windows;
   std::vector<std::vector<HdiMatchingArtSpec>> matchQueries;
   std::vector<AttributeCall> attributeCalls;
   std::vector<TransformCall> transforms;

@@ -17,6 +17,8 @@ namespace internal {
 struct MenuEntry;
 }
 
+class MenuGroup;
+
 // A handle to one menu item. Copies share the item; when the last handle goes the kit forgets the
 // item and deletes its copy of the callback, while the host item stays in the menu until
 // removeFromMenu.
@@ -27,6 +29,9 @@ class MenuItem {
   // Adds an item showing text at the end of group; the kit runs a clone of callback each time the
   // user chooses the item. The handle stays empty when the host refuses the item.
   MenuItem(HostMenuGroup group, const std::string& text, const Callback& callback);
+  // The same at the end of a group of the kit, under the host name "<group's name> <text>".
+  // Empty when the group handle is empty.
+  MenuItem(const MenuGroup& group, const std::string& text, const Callback& callback);
   MenuItem(const MenuItem& other);
   MenuItem& operator=(const MenuItem& other);
   ~MenuItem();
