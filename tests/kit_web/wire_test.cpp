@@ -267,3 +267,23 @@ INSTANTIATE_TEST_SUITE_P(Certificates, TrustTest,
 
 }  // namespace
 }  // namespace kit_web_test
+
+namespace kit_web_test {
+namespace {
+
+// A name on the default port sent to a local port, as the host's forwarding
+// entries "HOST:PORT:ADDRESS:PORT2" do.
+TEST_F(WebRequestTest, AForwardingEntrySendsTheDefaultPortToALocalOne) {
+  serve(*server, "16.03");
+  server->start();
+  fakeKit().network.resolve.push_back("update.test:443:127.0.0.1:" +
+                                      std::to_string(server->port()));
+  Probe probe("https://update.test/check/currentversion.php?p=TOLV");
+  runToOutcome(probe);
+  ASSERT_EQ(server->seen().size(), 1u);
+  EXPECT_EQ(server->seen()[0].headers.find("Host")->second, "update.test");
+  expectOneOutcome(probe, true, "16.03");
+}
+
+}  // namespace
+}  // namespace kit_web_test

@@ -94,7 +94,7 @@ class Response {
 
 bool configure(CURL* easy, const std::string& url, const WebRoot& root,
                const RequestTimeouts& timeouts, const curl_slist* headers,
-               const curl_slist* resolve, Response& response) {
+               const curl_slist* resolve, const curl_slist* connectTo, Response& response) {
   const NetworkSettings& network = root.network();
   bool ok = curl_easy_setopt(easy, CURLOPT_URL, url.c_str()) == CURLE_OK;
   ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L) == CURLE_OK;
@@ -116,6 +116,9 @@ bool configure(CURL* easy, const std::string& url, const WebRoot& root,
   }
   if (resolve != nullptr) {
     ok = ok && curl_easy_setopt(easy, CURLOPT_RESOLVE, resolve) == CURLE_OK;
+  }
+  if (connectTo != nullptr) {
+    ok = ok && curl_easy_setopt(easy, CURLOPT_CONNECT_TO, connectTo) == CURLE_OK;
   }
   ok = ok && curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                               static_cast<long>(timeouts.connect.count())) == CURLE_OK;
@@ -160,14 +163,19 @@ GetResult httpGet(const std::string& url, const WebRoot& root, const RequestTime
       !append(headers, "Accept:")) {
     return result;
   }
+  // "HOST:PORT:ADDRESS" resolves a name; "HOST:PORT:ADDRESS:PORT2" also sends
+  // the connection to another port, as a local forwarding does.
   Slist resolve(nullptr, &curl_slist_free_all);
+  Slist connectTo(nullptr, &curl_slist_free_all);
   for (const std::string& entry : root.network().resolve) {
-    if (!append(resolve, entry.c_str())) {
+    const bool forwarded = std::count(entry.begin(), entry.end(), ':') == 3;
+    if (!append(forwarded ? connectTo : resolve, entry.c_str())) {
       return result;
     }
   }
   Response response(easy.get());
-  if (!configure(easy.get(), url, root, timeouts, headers.get(), resolve.get(), response) ||
+  if (!configure(easy.get(), url, root, timeouts, headers.get(), resolve.get(), connectTo.get(),
+                 response) ||
       curl_multi_add_handle(multi.get(), easy.get()) != CURLM_OK) {
     return result;
   }
