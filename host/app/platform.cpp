@@ -60,7 +60,7 @@ std::string versionText(const Version& v) {
 void checkResolveEntry(const std::string& entry) {
   const auto bad = [&](const std::string& why) {
     return std::invalid_argument(
-        "expected HOST:PORT:ADDRESS such as example.com:443:127.0.0.1, "
+        "expected HOST:PORT:ADDRESS[:PORT2] such as example.com:443:127.0.0.1, "
         "got \"" +
         entry + "\" (" + why + ")");
   };
@@ -75,6 +75,15 @@ void checkResolveEntry(const std::string& entry) {
     if (!hostNameCharacter(c)) throw bad("the host name holds '" + std::string(1, c) + "'");
   std::int32_t portNumber = 0;
   if (!number(port, 65535, portNumber) || portNumber == 0) throw bad("no port from 1 to 65535");
+  // An IPv4 address may be followed by ":PORT2": connections then go to that
+  // port instead, as a local forwarding does.
+  const auto forward = address.find(':');
+  if (forward != std::string::npos && address.find(':', forward + 1) == std::string::npos) {
+    std::int32_t forwardPort = 0;
+    if (!number(address.substr(forward + 1), 65535, forwardPort) || forwardPort == 0)
+      throw bad("no forwarding port from 1 to 65535");
+    address = address.substr(0, forward);
+  }
   if (address.size() > 2 && address.front() == '[' && address.back() == ']')
     address = address.substr(1, address.size() - 2);
   unsigned char buffer[16];

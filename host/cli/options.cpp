@@ -229,7 +229,7 @@ int parseOptions(int argc, char** argv, Options& o) {
                  "PEM file of the certificates the system trusts (default: the system's store)")
       ->type_name("FILE");
   app.add_option("--resolve", o.resolve,
-                 "resolve HOST:PORT to ADDRESS for plug-ins' network requests; repeatable")
+                 "resolve HOST:PORT to ADDRESS (and send it to PORT2) for plug-ins' network requests; repeatable")
       ->type_name("HOST:PORT:ADDRESS")
       ->expected(1)
       ->allow_extra_args(false)

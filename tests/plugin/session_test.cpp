@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/svg/svg.hpp"
+#include "host_run.hpp"
 #include "json_check.hpp"
 #include "temp_files.hpp"
 
@@ -16,32 +17,8 @@ namespace {
 
 using hosttest::readFile;
 using hosttest::TempDir;
-
-struct HostRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string quoted(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// Every session keeps its preferences in the test's folder, and the update
-// check's server name resolves to a closed port on this machine.
-const char* const kMakerServerOnLoopback = "www.kezmoor.example:443:127.0.0.1";
-
-HostRun pluginHost(const TempDir& dir, const std::vector<std::string>& args) {
-  std::string command = quoted(PLUGIN_HOST_PATH) + " --appdata " + quoted(dir.file("appdata")) +
-                        " --resolve " + kMakerServerOnLoopback;
-  for (const auto& a : args) command += " " + quoted(a);
-  command += " >" + quoted(dir.file("stdout")) + " 2>" + quoted(dir.file("stderr")) + " </dev/null";
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir.file("stdout")),
-          readFile(dir.file("stderr"))};
-}
+using plugin_test::HostRun;
+using plugin_test::pluginHost;
 
 const char* const kDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
   <path id="right" d="M10 10 L60 10" stroke="black" fill="none"/>
