@@ -229,8 +229,9 @@ int parseOptions(int argc, char** argv, Options& o) {
                  "PEM file of the certificates the system trusts (default: the system's store)")
       ->type_name("FILE");
   app.add_option("--resolve", o.resolve,
-                 "resolve HOST:PORT to ADDRESS (and send it to PORT2) for plug-ins' network requests; repeatable")
-      ->type_name("HOST:PORT:ADDRESS")
+                 "resolve HOST:PORT to ADDRESS (and send it to PORT2) for plug-ins' network "
+                 "requests; repeatable")
+      ->type_name("HOST:PORT:ADDRESS[:PORT2]")
       ->expected(1)
       ->allow_extra_args(false)
       ->take_all();
