@@ -610,10 +610,16 @@ const SuiteEntry kSuites[] = {
     {HDI_WINDOW_SUITE, HDI_WINDOW_SUITE_VERSION, &kFakeWindowSuite},
     {HDI_RUNTIME_SUITE, HDI_RUNTIME_SUITE_VERSION, &kFakeRuntimeSuite},
     {HDI_URL_SUITE, HDI_URL_SUITE_VERSION, &kFakeUrlSuite},
+    {HDI_SYSTEM_SUITE, HDI_SYSTEM_SUITE_VERSION, &kFakeSystemSuite},
+    {HDI_SYSTEM_SUITE, HDI_SYSTEM_SUITE_VERSION_2, &kFakeSystemSuite2},
+    {HDI_MAIN_QUEUE_SUITE, HDI_MAIN_QUEUE_SUITE_VERSION, &kFakeMainQueueSuite},
 };
 
 const SuiteEntry* findSuite(const char* name, int32_t version) {
   if (gActive == nullptr || name == nullptr || host().missingSuites.count(name) != 0) {
+    return nullptr;
+  }
+  if (!host().mainQueueAvailable && std::string(name) == HDI_MAIN_QUEUE_SUITE) {
     return nullptr;
   }
   for (const SuiteEntry& suite : kSuites) {
@@ -738,6 +744,13 @@ HdiArtHandle FakeHost::addGroup(int32_t type, const std::vector<HdiArtHandle>& c
 
 FakeArt& FakeHost::art(HdiArtHandle handle) {
   return arts.at(indexOf(handle));
+}
+
+void FakeHost::addSubmenu(const std::string& name, const std::string& parent,
+                          const std::string& text) {
+  menu.push_back({name, parent, text, HDI_MENU_ITEM_OPTION_ORDINARY, false});
+  menuGroups.push_back(
+      {name, handleAt<HdiMenuItemHandle>(menu.size() - 1), HDI_MENU_GROUP_OPTION_SUBMENU, false});
 }
 
 const FakeMenuGroup* FakeHost::menuGroup(const std::string& name) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "abi/hdi_path_style_suite.h"
 #include "abi/hdi_path_suite.h"
 #include "abi/hdi_types.h"
+#include "fake_system_suites.hpp"
 #include "fake_windows.hpp"
 
 namespace kit_test {
@@ -98,6 +100,9 @@ class FakeHost {
   // The handle of arts[index].
   static HdiArtHandle artHandle(std::size_t index);
   const FakeMenuItem* menuItem(const std::string& itemName) const;
+  // A submenu someone else made: a header item in the group parent showing text, and a group of
+  // the given name hanging from it.
+  void addSubmenu(const std::string& name, const std::string& parent, const std::string& text);
   // The live group of that name; null when there is none.
   const FakeMenuGroup* menuGroup(const std::string& name) const;
   // Whether the suite function of that name is to fail (failingCalls).
@@ -116,6 +121,20 @@ class FakeHost {
   std::set<std::string> failingCalls;
   int32_t appVersion[3] = {21, 0, 0};
   bool browserAvailable = true;
+  // The system. Without a clock of the test's the kit reads the system clock; without an
+  // app-data folder asking for one is an error.
+  std::optional<int64_t> clockSeconds;
+  std::string appDataFolder;
+  int32_t osVersion[3] = {10, 0, 0};
+  // Network settings: a PEM file of trusted certificates (empty: the system's store) and
+  // "HOST:PORT:ADDRESS[:PORT]" entries.
+  std::string trustFile;
+  std::vector<std::string> resolve;
+  std::vector<const char*> resolvePointers;
+  // The main-thread queue is served only when asked for: without it the kit's web requests fail
+  // at once instead of reaching the network.
+  bool mainQueueAvailable = false;
+  FakeMainQueue mainQueue;
 
   // What happened: host-visible events in order, and the calls of interest.
   std::vector<std::string> timeline;
