@@ -3,7 +3,7 @@
 #include "hdi/core/active_document.hpp"
 #include "hdi/core/bezier.hpp"
 #include "hdi/core/host_app.hpp"
-#include "hdi/core/match_art_spec.hpp"
+#include "hdi/core/art_matching.hpp"
 #include "hdi/core/path_style.hpp"
 
 namespace tolven {

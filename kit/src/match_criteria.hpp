@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "abi/hdi_matching_art_suite.h"
-#include "hdi/core/match_art_spec.hpp"
+#include "hdi/core/art_matching.hpp"
 
 namespace hdi::core::internal {
 

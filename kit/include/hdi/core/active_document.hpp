@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "hdi/core/art.hpp"
-#include "hdi/core/match_art_spec.hpp"
+#include "hdi/core/art_matching.hpp"
 
 namespace hdi::core {
 
