@@ -16,8 +16,8 @@ extern "C" {
 #define HDI_MENU_SUITE_VERSION 1
 
 /* Names of some of the host's built-in groups. */
-#define HDI_MENU_GROUP_ABOUT "About"                        /* Help > About */
-#define HDI_MENU_GROUP_OBJECT_PATHS "Objects Paths Popup"   /* Object > Path */
+#define HDI_MENU_GROUP_ABOUT "About"                      /* Help > About */
+#define HDI_MENU_GROUP_OBJECT_PATHS "Objects Paths Popup" /* Object > Path */
 
 #define HDI_MENU_ITEM_OPTION_ORDINARY 1
 #define HDI_MENU_ITEM_OPTION_SEPARATOR 4

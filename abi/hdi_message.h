@@ -28,9 +28,9 @@ extern "C" {
 
 /* Leads every message record. */
 typedef struct HdiMessageData {
-  HdiPluginRef self;            /* the plug-in this message is for */
-  void* globals;                /* the plug-in's own pointer; the host never reads it */
-  const HdiBasicSuite* basic;   /* acquire every other suite through this; host-owned */
+  HdiPluginRef self;          /* the plug-in this message is for */
+  void* globals;              /* the plug-in's own pointer; the host never reads it */
+  const HdiBasicSuite* basic; /* acquire every other suite through this; host-owned */
 } HdiMessageData;
 
 /* caller HDI_CALLER_INTERFACE and HDI_CALLER_ACCESS. */

@@ -32,8 +32,7 @@ typedef struct HdiSystemSuite2 {
    * the system trusts, NULL for the system's own store. *resolve: count
    * entries "HOST:PORT:ADDRESS" that override name resolution. All
    * host-owned, valid until the plug-in is unloaded. */
-  HdiErr (*getNetworkSettings)(const char** trustFile, const char* const** resolve,
-                               int32_t* count);
+  HdiErr (*getNetworkSettings)(const char** trustFile, const char* const** resolve, int32_t* count);
 } HdiSystemSuite2;
 
 #ifdef __cplusplus

@@ -15,14 +15,14 @@ typedef uint8_t HdiBool;
 
 #define HDI_ERR_NONE 0
 /* Four-character codes, as the host has always reported them. */
-#define HDI_ERR_BAD_PARAMETER 0x5041524d /* 'PARM' */
+#define HDI_ERR_BAD_PARAMETER 0x5041524d   /* 'PARM' */
 #define HDI_ERR_SUITE_NOT_FOUND 0x53214664 /* 'S!Fd' */
-#define HDI_ERR_NOT_FOUND 0x214e4644 /* '!NFD' */
-#define HDI_ERR_NO_DOCUMENT 0x21444f43 /* '!DOC' */
-#define HDI_ERR_WRONG_ART 0x21415254 /* '!ART' */
-#define HDI_ERR_REFUSED 0x21524546 /* '!REF' */
-#define HDI_ERR_NO_MEMORY 0x214d454d /* '!MEM' */
-#define HDI_ERR_WRONG_THREAD 0x21544852 /* '!THR' */
+#define HDI_ERR_NOT_FOUND 0x214e4644       /* '!NFD' */
+#define HDI_ERR_NO_DOCUMENT 0x21444f43     /* '!DOC' */
+#define HDI_ERR_WRONG_ART 0x21415254       /* '!ART' */
+#define HDI_ERR_REFUSED 0x21524546         /* '!REF' */
+#define HDI_ERR_NO_MEMORY 0x214d454d       /* '!MEM' */
+#define HDI_ERR_WRONG_THREAD 0x21544852    /* '!THR' */
 
 /* The host's reference to one loaded plug-in. Valid from the plug-in's first
  * message until it is unloaded. */

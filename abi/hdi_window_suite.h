@@ -43,10 +43,10 @@ typedef struct HdiControl_* HdiControlHandle;
 #define HDI_CONTROL_IMAGE 5
 
 /* Control style bits. */
-#define HDI_STYLE_BOLD 0x1            /* text in the bold face */
-#define HDI_STYLE_CENTERED 0x2        /* text centred horizontally */
-#define HDI_STYLE_DEFAULT_BUTTON 0x4  /* drawn as the default button */
-#define HDI_STYLE_CANCEL_BUTTON 0x8   /* drawn as an ordinary button; noted */
+#define HDI_STYLE_BOLD 0x1           /* text in the bold face */
+#define HDI_STYLE_CENTERED 0x2       /* text centred horizontally */
+#define HDI_STYLE_DEFAULT_BUTTON 0x4 /* drawn as the default button */
+#define HDI_STYLE_CANCEL_BUTTON 0x8  /* drawn as an ordinary button; noted */
 #define HDI_STYLE_DISABLED 0x10
 
 /* Check box states. */
@@ -85,11 +85,11 @@ typedef struct HdiControlSpec {
 } HdiControlSpec;
 
 typedef struct HdiWindowEvent {
-  int32_t type;              /* HDI_EVENT_ */
-  HdiControlHandle control;  /* see above; NULL when no control has the focus */
-  int32_t key;               /* HDI_KEY_DOWN: HDI_KEY_ */
-  int32_t modifiers;         /* HDI_KEY_DOWN: HDI_MODIFIER_ bits of the keyboard suite */
-  uint32_t codepoint;        /* HDI_EVENT_CHAR: the character */
+  int32_t type;             /* HDI_EVENT_ */
+  HdiControlHandle control; /* see above; NULL when no control has the focus */
+  int32_t key;              /* HDI_KEY_DOWN: HDI_KEY_ */
+  int32_t modifiers;        /* HDI_KEY_DOWN: HDI_MODIFIER_ bits of the keyboard suite */
+  uint32_t codepoint;       /* HDI_EVENT_CHAR: the character */
 } HdiWindowEvent;
 
 /* Answers 1 when it handled the event (see above). Called on the main thread,

@@ -1,6 +1,6 @@
 // The two hooks the kit's entry point calls around the plug-in's life.
-#include "hdi/core/callback.hpp"
 #include "hdi/core/hooks.hpp"
+#include "hdi/core/callback.hpp"
 #include "plugin/plugin.hpp"
 
 bool setupPlugin(hdi::core::Plugin* plugin) {

@@ -3,8 +3,8 @@
 #include "hdi/core/callback.hpp"
 #include "plugin/add_arrowhead.hpp"
 #include "support/about.hpp"
-#include "support/about_menu.hpp"
 #include "support/about_dialog.hpp"
+#include "support/about_menu.hpp"
 #include "support/prefs.hpp"
 #include "support/process_objects.hpp"
 
@@ -20,14 +20,16 @@ Plugin::Plugin(hdi::core::Plugin* plugin) : corePlugin(plugin), addArrowheadItem
   gAbout->prefs = gPrefs;
 }
 
-Plugin::~Plugin() { corePlugin = nullptr; }
+Plugin::~Plugin() {
+  corePlugin = nullptr;
+}
 
 void Plugin::onStartup() {
   gPrefs->load();
   kz::addAboutMenu();
   hdi::core::__Callback<Plugin> callback(this, &Plugin::onAddArrowhead);
-  addArrowheadItem = hdi::core::MenuItem(hdi::core::HostMenuGroupObjectsPathsPopup,
-                                         "Add Arrowhead", callback);
+  addArrowheadItem =
+      hdi::core::MenuItem(hdi::core::HostMenuGroupObjectsPathsPopup, "Add Arrowhead", callback);
 }
 
 void Plugin::onPostStartup() {
@@ -50,6 +52,8 @@ void Plugin::onShutdown() {
   gPrefs = nullptr;
 }
 
-void Plugin::onAddArrowhead() { addArrowheadToPaths(); }
+void Plugin::onAddArrowhead() {
+  addArrowheadToPaths();
+}
 
 }  // namespace tolven

@@ -1,9 +1,9 @@
 #include "plugin/target_paths.hpp"
 
 #include "hdi/core/active_document.hpp"
+#include "hdi/core/art_matching.hpp"
 #include "hdi/core/bezier.hpp"
 #include "hdi/core/host_app.hpp"
-#include "hdi/core/art_matching.hpp"
 #include "hdi/core/path_style.hpp"
 
 namespace tolven {

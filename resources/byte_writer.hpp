@@ -26,7 +26,9 @@ class ByteWriter {
         static_cast<std::uint32_t>(static_cast<unsigned char>(c[2])) << 8 |
         static_cast<std::uint32_t>(static_cast<unsigned char>(c[3])));
   }
-  void bytes(const std::vector<std::uint8_t>& b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
+  void bytes(const std::vector<std::uint8_t>& b) {
+    bytes_.insert(bytes_.end(), b.begin(), b.end());
+  }
   void alignTo(std::size_t n) {
     while (bytes_.size() % n != 0) u8(0);
   }

@@ -43,7 +43,8 @@ std::vector<std::uint8_t> propertyList(const PropertyListFields& fields) {
   version.u32(static_cast<std::uint32_t>(fields.interfaceVersion));
   property(out, "ivrs", version.take());
   property(out, "wx86", paddedName(fields.entryPoint));
-  property(out, "pinm", std::vector<std::uint8_t>(fields.pluginName.begin(), fields.pluginName.end()));
+  property(out, "pinm",
+           std::vector<std::uint8_t>(fields.pluginName.begin(), fields.pluginName.end()));
   out.u16(0);  // end of resource
   return out.take();
 }

@@ -46,7 +46,9 @@ void beginShutdownOfWebRequests() {
   gShutdownBegun = true;
 }
 
-bool mainThreadReachable() { return gQueue.load() != nullptr; }
+bool mainThreadReachable() {
+  return gQueue.load() != nullptr;
+}
 
 bool outcomesMayBeHandedOver() {
   return !gInPreShutdown && !gShutdownBegun;

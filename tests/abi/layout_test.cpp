@@ -15,18 +15,41 @@ std::size_t abiOffsetOfStrokeWidthC(void);
 std::size_t abiOffsetOfCornerC(void);
 }
 
-#define ENTRY(T) {#T, sizeof(T)}
+#define ENTRY(T) \
+  { #T, sizeof(T) }
 
 TEST(Abi, CAndCppAgreeOnEveryRecord) {
   const std::map<std::string, std::size_t> cpp = {
-      ENTRY(HdiPoint),           ENTRY(HdiMatrix),            ENTRY(HdiMessageData),
-      ENTRY(HdiNotifierMessage), ENTRY(HdiMenuMessage),       ENTRY(HdiBasicSuite),
-      ENTRY(HdiPluginsSuite),    ENTRY(HdiMenuSuite),         ENTRY(HdiNotifierSuite),
-      ENTRY(HdiDocumentSuite),   ENTRY(HdiArtSuite),          ENTRY(HdiMatchingArtSpec),
-      ENTRY(HdiMatchingArtSuite), ENTRY(HdiPathSegment),      ENTRY(HdiPathSuite),
-      ENTRY(HdiColor),           ENTRY(HdiDash),              ENTRY(HdiPathStyle),
-      ENTRY(HdiPathStyleSuite),  ENTRY(HdiTransformArtSuite), ENTRY(HdiKeyboardSuite),
-      ENTRY(HdiMainQueueSuite),  ENTRY(HdiDebugSuite), ENTRY(HdiSystemSuite), ENTRY(HdiSystemSuite2), ENTRY(HdiRuntimeSuite), ENTRY(HdiUrlSuite), ENTRY(HdiWindowSuite), ENTRY(HdiControlSpec), ENTRY(HdiWindowEvent),
+      ENTRY(HdiPoint),
+      ENTRY(HdiMatrix),
+      ENTRY(HdiMessageData),
+      ENTRY(HdiNotifierMessage),
+      ENTRY(HdiMenuMessage),
+      ENTRY(HdiBasicSuite),
+      ENTRY(HdiPluginsSuite),
+      ENTRY(HdiMenuSuite),
+      ENTRY(HdiNotifierSuite),
+      ENTRY(HdiDocumentSuite),
+      ENTRY(HdiArtSuite),
+      ENTRY(HdiMatchingArtSpec),
+      ENTRY(HdiMatchingArtSuite),
+      ENTRY(HdiPathSegment),
+      ENTRY(HdiPathSuite),
+      ENTRY(HdiColor),
+      ENTRY(HdiDash),
+      ENTRY(HdiPathStyle),
+      ENTRY(HdiPathStyleSuite),
+      ENTRY(HdiTransformArtSuite),
+      ENTRY(HdiKeyboardSuite),
+      ENTRY(HdiMainQueueSuite),
+      ENTRY(HdiDebugSuite),
+      ENTRY(HdiSystemSuite),
+      ENTRY(HdiSystemSuite2),
+      ENTRY(HdiRuntimeSuite),
+      ENTRY(HdiUrlSuite),
+      ENTRY(HdiWindowSuite),
+      ENTRY(HdiControlSpec),
+      ENTRY(HdiWindowEvent),
   };
   ASSERT_EQ(abiSizeCountC(), cpp.size());
   for (std::size_t i = 0; i < abiSizeCountC(); ++i) {

@@ -125,7 +125,9 @@ void releaseWork() {
   kit_web_test::mainQueue().release();
 }
 
-bool mainThreadReachable() { return true; }
+bool mainThreadReachable() {
+  return true;
+}
 
 bool outcomesMayBeHandedOver() {
   return kit_web_test::fakeKit().outcomesAllowed;
