@@ -1,5 +1,7 @@
 #include "host/loader/version_info.hpp"
 
+#include "host/windows/utf8.hpp"
+
 #include <cstddef>
 
 namespace host {
@@ -22,21 +24,7 @@ std::size_t align4(std::size_t at) {
 }
 
 void appendUtf8(std::string& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  out += windows::encodeUtf8(static_cast<char32_t>(c));
 }
 
 // Reads UTF-16LE from at up to a zero unit or limit; *next is just past the
