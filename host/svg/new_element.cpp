@@ -90,8 +90,14 @@ std::string describeArt(const Art& art) {
 }
 
 PathData fileGeometry(const Art& path, const Matrix& userSpace) {
-  const Matrix back = inverse(userSpace);
   PathData data{path.segments, path.closed};
+  if (isIdentity(userSpace)) {
+    // Exact: only y changes sign.
+    for (Segment& s : data.segments)
+      for (Point* p : {&s.p, &s.in, &s.out}) p->y = -p->y;
+    return data;
+  }
+  const Matrix back = inverse(userSpace);
   for (Segment& s : data.segments) {
     for (Point* p : {&s.p, &s.in, &s.out}) *p = apply(back, Point{p->x, -p->y});
   }
@@ -99,8 +105,13 @@ PathData fileGeometry(const Art& path, const Matrix& userSpace) {
 }
 
 std::string paintStyleText(const PaintStyle& style, const Matrix& userSpace) {
-  PaintStyle local = style;
+  // New art mostly shares one style: the last text is kept.
+  thread_local PaintStyle lastStyle;
+  thread_local double lastScale = -1;
+  thread_local std::string lastText;
   const double scale = lineScaleOf(userSpace);
+  if (scale == lastScale && style == lastStyle) return lastText;
+  PaintStyle local = style;
   if (scale != 1 && scale > 0) {
     local.strokeWidth /= scale;
     for (double& d : local.dash) d /= scale;
@@ -112,7 +123,11 @@ std::string paintStyleText(const PaintStyle& style, const Matrix& userSpace) {
     out += std::string(name) + ":" + formatPaintProperty(local, name);
   }
   // What the art would otherwise inherit from its group.
-  return out + ";fill-opacity:1;stroke-opacity:1;marker:none";
+  out += ";fill-opacity:1;stroke-opacity:1;marker:none";
+  lastStyle = style;
+  lastScale = scale;
+  lastText = out;
+  return out;
 }
 
 std::vector<PathData> readPathList(std::string_view d) {

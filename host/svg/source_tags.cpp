@@ -86,6 +86,18 @@ StartTag scanStartTag(std::string_view text, std::size_t begin) {
   }
 }
 
+std::size_t startTagEnd(std::string_view text, std::size_t begin) {
+  std::size_t pos = begin;
+  for (;;) {
+    pos = text.find_first_of("\"'>", pos);
+    if (pos == std::string_view::npos) broken(begin);
+    if (text[pos] == '>') return pos + 1;
+    pos = text.find(text[pos], pos + 1);
+    if (pos == std::string_view::npos) broken(begin);
+    ++pos;
+  }
+}
+
 std::size_t elementEnd(std::string_view text, std::size_t begin) {
   const StartTag first = scanStartTag(text, begin);
   if (first.selfClosing) return first.end;

@@ -25,6 +25,8 @@ struct StartTag {
 
 // The start tag whose '<' is at begin.
 StartTag scanStartTag(std::string_view text, std::size_t begin);
+// After the '>' of the start tag at begin, looking only at quotes.
+std::size_t startTagEnd(std::string_view text, std::size_t begin);
 // After the end of the element whose start tag's '<' is at begin.
 std::size_t elementEnd(std::string_view text, std::size_t begin);
 // Where the end tag of a non-empty element starts (its "</").

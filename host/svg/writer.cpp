@@ -120,7 +120,9 @@ class EditingWriter {
       for (const auto& child : art.children) opens = opens || !child->fromSource();
     }
     std::string closeWith;
-    if (needsNewTag(art) || opens) {
+    if (!opens && onlySelectionChanged(art) && addSelection(art)) {
+      // Handled: the common case of select all, kept cheap.
+    } else if (needsNewTag(art) || opens) {
       copyTo(begin);
       try {
         closeWith = rewriteStartTag(level, art, opens);
@@ -136,6 +138,32 @@ class EditingWriter {
     inner.userSpace = space != document_.userSpaces.end() ? space->second : Matrix{};
     for (const auto& child : art.children) inner.items.push_back(child.get());
     levels_.push_back(std::move(inner));
+  }
+
+  static bool onlySelectionChanged(const Art& art) {
+    if (art.changes || (art.attributes & kSelectionBits) == art.attributesRead) return false;
+    for (const auto& member : art.children)
+      if (member->changes) return false;
+    return true;
+  }
+
+  // Adds selection marks to a tag that has none; false when it has some.
+  bool addSelection(const Art& art) {
+    const std::size_t begin = art.sourceBegin();
+    const std::size_t end = startTagEnd(text_, begin);
+    const std::string_view tag = text_.substr(begin, end - begin);
+    if (tag.find("data-selected") != std::string_view::npos ||
+        tag.find("data-fully-selected") != std::string_view::npos)
+      return false;
+    std::size_t at = end - 1;
+    if (at > begin && text_[at - 1] == '/') --at;
+    while (at > begin && (text_[at - 1] == ' ' || text_[at - 1] == '\t' || text_[at - 1] == '\n' ||
+                          text_[at - 1] == '\r'))
+      --at;
+    copyTo(at);
+    if (art.attributes & kSelected) out_.write(" data-selected=\"true\"");
+    if (art.attributes & kFullySelected) out_.write(" data-fully-selected=\"true\"");
+    return true;
   }
 
   // New art that no read art precedes goes last in its container.
