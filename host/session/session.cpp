@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 
 #include "abi/hdi_notifier_suite.h"
 #include "host/app/selection.hpp"
@@ -41,6 +42,10 @@ void Session::started() {
 }
 
 void Session::open(const std::string& file) {
+  // As the one-go mode: a FIFO or a device would block or never end.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec))
+    throw SessionError("open: document " + file + " does not exist or is no file");
   auto document = std::make_unique<Document>(readSvg(file));
   const std::size_t paths = countPaths(*document);
   host_.documents().replace(std::move(document));

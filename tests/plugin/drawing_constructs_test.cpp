@@ -3,6 +3,8 @@
 // each arrowhead is where the same path drawn without any transform gets it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <regex>
 #include <string>
@@ -156,5 +158,39 @@ INSTANTIATE_TEST_SUITE_P(
                       "fill='none' />"),
                   "t", 1}),
     [](const ::testing::TestParamInfo<Construct>& param) { return param.param.name; });
+
+}  // namespace
+
+namespace {
+
+// A FIFO would block the host until something writes to it.
+TEST(DrawingFiles, AFifoIsRefusedByAScriptAsByTheOneGo) {
+  TempDir dir;
+  const std::string fifo = dir.file("drawing.svg");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto oneGo = pluginHost(dir, {fifo, "--save", dir.file("out.svg")});
+  EXPECT_NE(oneGo.code, 0);
+  EXPECT_NE(oneGo.err.find("document " + fifo + " does not exist or is no file"), std::string::npos)
+      << oneGo.err;
+  const std::string script = dir.write("session.txt", "open " + fifo + "\n");
+  const auto scripted = pluginHost(dir, {"--script", script});
+  EXPECT_NE(scripted.code, 0);
+  EXPECT_NE(scripted.err.find("document " + fifo + " does not exist or is no file"),
+            std::string::npos)
+      << scripted.err;
+}
+
+TEST(DrawingFiles, GroupsNestedThousandsDeepGetTheirArrowhead) {
+  TempDir dir;
+  std::string body;
+  for (int i = 0; i < 6500; ++i) body += "<g>";
+  body += R"x(<path id="deep" d="M 0 0 L 10 0" stroke="#000" fill="none"/>)x";
+  for (int i = 0; i < 6500; ++i) body += "</g>";
+  const std::string in = dir.write("deep.svg", svg(body));
+  const auto run = pluginHost(dir, {in, "--save", dir.file("out.svg")});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(withoutAdditions(readFile(dir.file("out.svg"))), svg(body));
+  EXPECT_NE(readFile(dir.file("out.svg")).find("marker:none"), std::string::npos);
+}
 
 }  // namespace
