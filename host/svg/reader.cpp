@@ -11,13 +11,13 @@
 
 #include <pugixml.hpp>
 
+#include "host/base/xml_escape.hpp"
 #include "host/svg/element_roles.hpp"
 #include "host/svg/paint.hpp"
 #include "host/svg/path_data.hpp"
 #include "host/svg/svg.hpp"
 #include "host/svg/syntax.hpp"
 #include "host/svg/transform_list.hpp"
-#include "host/svg/xml_escape.hpp"
 
 namespace host {
 

@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "host/base/xml_escape.hpp"
 #include "host/svg/file_output.hpp"
 #include "host/svg/paint.hpp"
 #include "host/svg/path_data.hpp"
 #include "host/svg/svg.hpp"
 #include "host/svg/syntax.hpp"
 #include "host/svg/transform_list.hpp"
-#include "host/svg/xml_escape.hpp"
 
 namespace host {
 
