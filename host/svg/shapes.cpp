@@ -22,9 +22,9 @@ std::string_view localName(const pugi::xml_node& node) {
 }
 
 // Builds one subpath, leaving out lines of no length.
-class Outline {
+class OutlineBuilder {
  public:
-  explicit Outline(Point start) { path_.segments.push_back(Segment{start, start, start}); }
+  explicit OutlineBuilder(Point start) { path_.segments.push_back(Segment{start, start, start}); }
 
   void lineTo(Point p) {
     if (p == path_.segments.back().p) return;
@@ -106,13 +106,13 @@ class ShapeReader {
     a = std::min(a, w / 2);
     b = std::min(b, h / 2);
     if (a == 0 || b == 0) {
-      Outline o({x, y});
+      OutlineBuilder o({x, y});
       o.lineTo({x + w, y});
       o.lineTo({x + w, y + h});
       o.lineTo({x, y + h});
       return o.closed();
     }
-    Outline o({x + a, y});
+    OutlineBuilder o({x + a, y});
     o.lineTo({x + w - a, y});
     o.quarterTo({x + w, y}, {x + w, y + b});
     o.lineTo({x + w, y + h - b});
@@ -140,7 +140,7 @@ class ShapeReader {
       if (a < 0 || b < 0) return nothing(a < 0 ? "rx is negative" : "ry is negative");
       if (a == 0 || b == 0) return nothing(a == 0 ? "rx is 0" : "ry is 0");
     }
-    Outline o({cx + a, cy});
+    OutlineBuilder o({cx + a, cy});
     o.quarterTo({cx + a, cy + b}, {cx, cy + b});
     o.quarterTo({cx - a, cy + b}, {cx - a, cy});
     o.quarterTo({cx - a, cy - b}, {cx, cy - b});
