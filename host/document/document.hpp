@@ -27,7 +27,8 @@ struct Segment {
 };
 
 struct Color {
-  enum class Kind { None, Gray, Rgb };
+  // PaintServer: a gradient or pattern, paint with no single colour.
+  enum class Kind { None, Gray, Rgb, PaintServer };
   Kind kind = Kind::None;
   double gray = 0;  // ink amount: 0 white, 1 black
   double red = 0, green = 0, blue = 0;

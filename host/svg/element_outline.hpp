@@ -22,6 +22,7 @@ struct Outline {
 
 // localName is the element's name without its namespace prefix. Throws
 // SyntaxError for data that does not read.
-Outline outlineOf(pugi::xml_node element, std::string_view localName, const ViewportSize& viewport);
+Outline outlineOf(pugi::xml_node element, std::string_view localName, const ViewportSize& viewport,
+                  double fontSize);
 
 }  // namespace host::svg_detail

@@ -1,73 +1,79 @@
 #include "host/svg/element_style.hpp"
 
+#include "host/svg/paint_style.hpp"
 #include "host/svg/syntax.hpp"
 
 namespace host::svg_detail {
 
 namespace {
 
-// The value of a property from the style attribute, else the attribute.
-std::string property(pugi::xml_node element, std::string_view name) {
-  std::string value;
-  if (const pugi::xml_attribute attribute = element.attribute(std::string(name).c_str()))
-    value = trim(attribute.value());
-  if (const pugi::xml_attribute style = element.attribute("style")) {
-    for (const auto& [key, text] : parseStyleAttribute(style.value()))
-      if (key == name) value = text;
-  }
-  return value;
-}
+constexpr std::string_view kIgnored = "; ignored";
 
-Attributes attributesOf(pugi::xml_node node) {
-  Attributes out;
-  for (const pugi::xml_attribute a : node.attributes())
-    if (isPaintProperty(a.name()) || std::string_view(a.name()) == "style")
-      out.emplace_back(a.name(), a.value());
-  return out;
+std::string withoutIgnored(std::string text) {
+  if (text.ends_with(kIgnored)) text.resize(text.size() - kIgnored.size());
+  return text;
 }
 
 }  // namespace
 
-ElementStyles::ElementStyles(pugi::xml_node root) {
-  sheets_ =
-      bool(root.find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "style"; }));
+ElementStyles::ElementStyles(pugi::xml_node root) : root_(root), resolver_(root) {}
+
+std::vector<std::string> ElementStyles::documentNotes() const {
+  std::vector<std::string> out;
+  for (const StyleNote& note : resolver_.documentNotes()) out.push_back(note.text);
+  return out;
 }
 
-ElementStyle ElementStyles::compute(pugi::xml_node element, const ElementStyle& parent,
-                                    std::vector<std::string>& notes) const {
-  ElementStyle style = parent;
-  mergePaint(style.paint, attributesOf(element));
-  const std::string color = property(element, "color");
-  if (!color.empty() && color != "inherit" && color != "currentColor") style.color = color;
-  const std::string visibility = property(element, "visibility");
-  if (visibility == "hidden" || visibility == "collapse") style.invisible = true;
-  if (visibility == "visible") style.invisible = false;
-  if (sheets_ && element.attribute("class")) {
-    notes.push_back("its class is styled by a <style> sheet, which is not applied");
+ComputedStyle ElementStyles::compute(pugi::xml_node element, const ComputedStyle& parent,
+                                     std::vector<std::string>& notes) const {
+  scratch_.clear();
+  ComputedStyle style = resolver_.computeStyle(element, parent, &scratch_);
+  for (StyleNote& note : scratch_) {
+    // A value of the element's own that does not read is bad input, as before.
+    if (note.kind == StyleNote::Kind::Invalid) throw SyntaxError(withoutIgnored(note.text));
+    notes.push_back(std::move(note.text));
   }
   return style;
 }
 
-bool ElementStyles::displayNone(pugi::xml_node element) const {
-  return property(element, "display") == "none";
+bool ElementStyles::displayNone(const ComputedStyle& style) {
+  return style[Property::Display] == "none";
 }
 
-PaintStyle ElementStyles::paintOf(const ElementStyle& style,
-                                  std::vector<std::string>& notes) const {
-  PaintProperties paint = style.paint;
-  for (const char* name : {"fill", "stroke"}) {
-    const auto it = paint.find(name);
-    if (it == paint.end()) continue;
-    std::string& value = it->second;
-    if (value.starts_with("url(")) {
-      notes.push_back(std::string(name) + " \"" + value +
-                      "\" is a paint server; the host sees it as black");
-      value = "#000000";
-    } else if (value == "currentColor") {
-      value = style.color.empty() ? "#000000" : style.color;
+bool ElementStyles::invisible(const ComputedStyle& style) {
+  const std::string_view v = style[Property::Visibility];
+  return v == "hidden" || v == "collapse";
+}
+
+bool ElementStyles::exists(std::string_view reference) const {
+  if (!reference.starts_with('#')) return false;
+  if (!ids_) {
+    ids_ = std::make_unique<std::unordered_set<std::string_view>>();
+    // Without recursion, like every walk of the file.
+    for (pugi::xml_node n = root_; n;) {
+      if (const pugi::xml_attribute id = n.attribute("id")) ids_->insert(id.value());
+      if (n.first_child()) {
+        n = n.first_child();
+        continue;
+      }
+      while (n && n != root_ && !n.next_sibling()) n = n.parent();
+      if (!n || n == root_) break;
+      n = n.next_sibling();
     }
   }
-  return resolvePaint(paint);
+  return ids_->contains(reference.substr(1));
+}
+
+PaintStyle ElementStyles::paintOf(const ComputedStyle& style, const ViewportSize& viewport,
+                                  std::vector<std::string>& notes) const {
+  PaintContext context;
+  context.lengths.viewportWidth = viewport.width;
+  context.lengths.viewportHeight = viewport.height;
+  context.paintServerExists = [this](std::string_view reference) { return exists(reference); };
+  scratch_.clear();
+  PaintStyle paint = paintStyleOf(style, context, &scratch_);
+  for (StyleNote& note : scratch_) notes.push_back(withoutIgnored(std::move(note.text)));
+  return paint;
 }
 
 }  // namespace host::svg_detail

@@ -1,36 +1,43 @@
-// The paint and visibility of elements as the file's renderer works them out.
+// The paint and visibility of elements as the file's renderer works them out:
+// the cascade of presentation attributes, style sheets and style attributes.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "host/document/document.hpp"
-#include "host/svg/paint.hpp"
+#include "host/svg/css/style_resolver.hpp"
+#include "host/svg/element_outline.hpp"
 
 namespace host::svg_detail {
-
-struct ElementStyle {
-  PaintProperties paint;   // inherited paint properties, as text
-  std::string color;       // the current colour, for currentColor
-  bool invisible = false;  // visibility hidden or collapse, inherited
-};
 
 class ElementStyles {
  public:
   explicit ElementStyles(pugi::xml_node root);
-  // element's style, given its parent's. notes collects what is not worked out
-  // exactly. Throws SyntaxError for values that do not read.
-  ElementStyle compute(pugi::xml_node element, const ElementStyle& parent,
-                       std::vector<std::string>& notes) const;
-  // True when element has display none: neither it nor its contents are drawn.
-  bool displayNone(pugi::xml_node element) const;
-  // What an element with this style paints with (user-space widths).
-  PaintStyle paintOf(const ElementStyle& style, std::vector<std::string>& notes) const;
+  // What the document's style sheets hold that the host does not apply.
+  std::vector<std::string> documentNotes() const;
+  // element's style, given its parent's. notes collects what is not worked
+  // out exactly. Throws SyntaxError for values of the element that do not read.
+  ComputedStyle compute(pugi::xml_node element, const ComputedStyle& parent,
+                        std::vector<std::string>& notes) const;
+  static bool displayNone(const ComputedStyle& style);
+  static bool invisible(const ComputedStyle& style);
+  // What an element with this style paints with, in its user space.
+  PaintStyle paintOf(const ComputedStyle& style, const ViewportSize& viewport,
+                     std::vector<std::string>& notes) const;
 
  private:
-  bool sheets_ = false;
+  bool exists(std::string_view reference) const;
+
+  pugi::xml_node root_;
+  StyleResolver resolver_;
+  mutable std::unique_ptr<std::unordered_set<std::string_view>> ids_;
+  mutable std::vector<StyleNote> scratch_;
 };
 
 }  // namespace host::svg_detail

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/base/xml_escape.hpp"
 #include "host/svg/paint.hpp"
 #include "host/svg/svg.hpp"
 #include "host/svg/syntax.hpp"
 #include "host/svg/transform_list.hpp"
-#include "host/svg/xml_escape.hpp"
 
 namespace host::svg_detail {
 
@@ -131,18 +131,11 @@ std::string paintStyleText(const PaintStyle& style, const Matrix& userSpace) {
 }
 
 std::vector<PathData> readPathList(std::string_view d) {
-  std::vector<PathData> out;
-  out.push_back(parsePathData(d));
-  return out;
+  return parsePathDataList(d);
 }
 
 std::string formatPathList(const std::vector<PathData>& paths) {
-  std::string out;
-  for (const PathData& p : paths) {
-    if (!out.empty()) out += ' ';
-    out += formatPathData(p);
-  }
-  return out;
+  return formatPathDataList(paths);
 }
 
 void reverseData(PathData& path) {

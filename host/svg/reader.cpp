@@ -36,7 +36,7 @@ struct Frame {
   pugi::xml_node next;  // the next child to look at
   Art* container;       // where art goes; null at the root, whose art goes into layers
   Matrix ctm;           // from the children's user space to the root's
-  ElementStyle style;
+  ComputedStyle style;
   ViewportSize viewport;
   bool hidden;
 };
@@ -138,11 +138,11 @@ class Reader {
     Matrix ctm;
     if (const pugi::xml_attribute t = root.attribute("transform")) ctm = parseTransform(t.value());
     document_.rootTransform = ctm;
-    std::vector<std::string> texts;
-    ElementStyle style = styles_->compute(root, ElementStyle{}, texts);
+    std::vector<std::string> texts = styles_->documentNotes();
+    const ComputedStyle style = styles_->compute(root, ComputedStyle::initial(), texts);
     note(root, texts);
-    stack_.push_back(Frame{root.first_child(), nullptr, ctm, std::move(style), canvas.viewport,
-                           styles_->displayNone(root)});
+    stack_.push_back(Frame{root.first_child(), nullptr, ctm, style, canvas.viewport,
+                           ElementStyles::displayNone(style)});
   }
 
   // Depth first without recursion: files nest groups thousands deep.
@@ -195,8 +195,8 @@ class Reader {
     // Copies: pushing a frame moves the one this element is in.
     const Frame parent = stack_.back();
     std::vector<std::string> texts;
-    ElementStyle style = styles_->compute(node, parent.style, texts);
-    const bool hidden = parent.hidden || styles_->displayNone(node);
+    const ComputedStyle style = styles_->compute(node, parent.style, texts);
+    const bool hidden = parent.hidden || ElementStyles::displayNone(style);
     Matrix ctm = parent.ctm;
     if (const pugi::xml_attribute t = node.attribute("transform"))
       ctm = ctm * parseTransform(t.value());
@@ -219,7 +219,7 @@ class Reader {
         }
         break;
       case Role::Shape:
-        outline = outlineOf(node, local, parent.viewport);
+        outline = outlineOf(node, local, parent.viewport, style.fontSize);
         if (outline->paths.size() == 1) kind = ArtKind::Path;
         if (outline->paths.size() > 1) kind = ArtKind::CompoundPath;
         break;
@@ -239,10 +239,10 @@ class Reader {
     art->id = node.attribute("id").value();
     art->attributes = selection(node);
     art->attributesRead = art->attributes;
-    if (hidden || style.invisible) art->attributes |= kHidden;
+    if (hidden || ElementStyles::invisible(style)) art->attributes |= kHidden;
 
     if (outline && !outline->paths.empty()) {
-      PaintStyle paint = styles_->paintOf(style, texts);
+      PaintStyle paint = styles_->paintOf(style, parent.viewport, texts);
       const double lineScale = std::sqrt(std::abs(ctm.a * ctm.d - ctm.b * ctm.c));
       paint.strokeWidth *= lineScale;
       for (double& dash : paint.dash) dash *= lineScale;
@@ -271,7 +271,7 @@ class Reader {
     }
     if (role == Role::Group) {
       if (!isIdentity(ctm)) document_.userSpaces.emplace(added, ctm);
-      stack_.push_back(Frame{node.first_child(), added, ctm, std::move(style), viewport, hidden});
+      stack_.push_back(Frame{node.first_child(), added, ctm, style, viewport, hidden});
     }
   }
 

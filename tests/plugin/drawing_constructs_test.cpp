@@ -140,6 +140,31 @@ INSTANTIATE_TEST_SUITE_P(
     <path id="t" d="M 1 1 L 9 9" stroke="#000" fill="none" stroke-width="0.1"/>
   </svg>)x"),
                   "t", 1},
+        Construct{"StyleSheetCannotRecolourTheArrowhead",
+                  svg(R"x(  <style>* { fill: red } .s { stroke: blue }</style>
+  <path id="t" class="s" d="M 10 10 L 100 100" style="fill:none"/>)x"),
+                  "t", 1},
+        Construct{"Line",
+                  svg(R"x(  <line id="t" x1="10" y1="10" x2="90" y2="40" stroke="#000"/>)x"), "t",
+                  1},
+        Construct{
+            "Polyline",
+            svg(R"x(  <polyline id="t" points="10,10 50,80 90,20" stroke="#000" fill="none"/>)x"),
+            "t", 1},
+        Construct{"ClosedShapesGetNone",
+                  svg(R"x(  <rect x="1" y="1" width="20" height="10" rx="3" stroke="#000"/>
+  <circle cx="50" cy="50" r="10" stroke="#000"/>
+  <ellipse cx="90" cy="50" rx="10" ry="5" stroke="#000"/>
+  <polygon points="1,1 20,1 10,20" stroke="#000"/>)x"),
+                  "", 0},
+        Construct{
+            "ArcAndQuadratic",
+            svg(R"x(  <path id="t" d="M 10 10 A 30 20 15 0 1 80 60 Q 100 80 120 60" stroke="#000" fill="none"/>)x"),
+            "t", 1},
+        Construct{
+            "CompoundPathGetsOneArrowheadPerOpenMember",
+            svg(R"x(  <path id="c" d="M 10 10 L 90 10 M 10 30 L 90 50 M 5 60 h 20 v 20 z" stroke="#000" fill="none"/>)x"),
+            "", 2},
         Construct{
             "DoctypeEntitiesAndLeadingComments",
             svg(R"x(  <path id="t" d="M 10 10 L 100 10" stroke="&#x23;000" fill="none" xlink:href="&ns_xlink;"/>)x",
