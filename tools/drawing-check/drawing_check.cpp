@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -115,10 +114,45 @@ host::Matrix rootToPixels(const std::string& text) {
 
 }  // namespace
 
+// Scanned by hand: std::regex recurses per character and overflows the stack
+// on large files.
 std::string withoutAdditions(const std::string& saved) {
-  static const std::regex arrowhead(R"x(\r?\n?[ \t]*<path d="[^"]*" style="[^"]*marker:none"/>)x");
-  static const std::regex marks(R"x( data-(fully-)?selected="true")x");
-  return std::regex_replace(std::regex_replace(saved, arrowhead, ""), marks, "");
+  std::string out;
+  out.reserve(saved.size());
+  std::size_t pos = 0;
+  for (;;) {
+    const std::size_t at = saved.find("<path d=\"", pos);
+    if (at == std::string::npos) break;
+    const std::size_t dEnd = saved.find('"', at + 9);
+    const std::string_view style = " style=\"";
+    const std::size_t close = saved.find("/>", at);
+    const bool ours = dEnd != std::string::npos && close != std::string::npos &&
+                      saved.compare(dEnd + 1, style.size(), style) == 0 &&
+                      saved.find('"', dEnd + 1 + style.size()) + 1 == close &&
+                      saved.compare(close - 12, 12, "marker:none\"") == 0;
+    if (!ours) {
+      out.append(saved, pos, at + 1 - pos);
+      pos = at + 1;
+      continue;
+    }
+    std::size_t begin = at;
+    while (begin > pos && (saved[begin - 1] == ' ' || saved[begin - 1] == '\t')) --begin;
+    if (begin > pos && saved[begin - 1] == '\n') --begin;
+    if (begin > pos && saved[begin - 1] == '\r') --begin;
+    out.append(saved, pos, begin - pos);
+    pos = close + 2;
+  }
+  out.append(saved, pos, std::string::npos);
+  for (const std::string mark : {" data-selected=\"true\"", " data-fully-selected=\"true\""}) {
+    std::string kept;
+    kept.reserve(out.size());
+    std::size_t from = 0;
+    for (std::size_t at; (at = out.find(mark, from)) != std::string::npos; from = at + mark.size())
+      kept.append(out, from, at - from);
+    kept.append(out, from, std::string::npos);
+    out = std::move(kept);
+  }
+  return out;
 }
 
 Outcome check(const Tools& tools, const fs::path& svg, const fs::path& work) {
