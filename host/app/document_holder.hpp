@@ -31,7 +31,7 @@ class DocumentHolder {
   std::unordered_map<const Art*, int> created_;
 };
 
-// "layer", "group", "path", "text", "image".
+// "layer", "group", "path", "compound path", "text", "image", "placed".
 const char* artKindName(ArtKind kind);
 
 }  // namespace host
