@@ -24,15 +24,17 @@ class PaintResolver {
                 std::vector<StyleNote>* notes)
       : style_(style), context_(context), notes_(notes) {
     lengths_ = context.lengths;
-    lengths_.fontSize = style.fontSize;
   }
 
   PaintStyle resolve() {
     PaintStyle out;
     paint(Property::Fill, Property::FillOpacity, out.fillPaint, out.fillColor);
     paint(Property::Stroke, Property::StrokeOpacity, out.strokePaint, out.strokeColor);
+    lengths_.fontSize = style_.emBase[0];
     out.strokeWidth = length(Property::StrokeWidth, 1);
+    lengths_.fontSize = style_.emBase[2];
     out.dashOffset = length(Property::StrokeDashoffset, 0);
+    lengths_.fontSize = style_.emBase[1];
     out.dash = dashes();
     out.cap = keyword(Property::StrokeLinecap, {"butt", "round", "square"});
     out.join = keyword(Property::StrokeLinejoin, {"miter", "round", "bevel"});

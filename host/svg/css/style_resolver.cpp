@@ -101,6 +101,9 @@ class Cascade {
   void finish() {
     out_.fontSize =
         fontSet_ ? fontSizeOf(out_[Property::FontSize], parent_.fontSize) : parent_.fontSize;
+    for (std::size_t k = 0; k < kEmLengths.size(); ++k) {
+      out_.emBase[k] = ownLength_[k] ? out_.fontSize : parent_.emBase[k];
+    }
   }
 
   void note(StyleNote::Kind kind, std::string text) {
@@ -129,12 +132,16 @@ class Cascade {
   void set(Property p, std::string_view value, bool own) {
     out_.values[static_cast<std::size_t>(p)] = value;
     if (p == Property::FontSize) fontSet_ = own;
+    for (std::size_t k = 0; k < kEmLengths.size(); ++k) {
+      if (p == kEmLengths[k]) ownLength_[k] = own;
+    }
   }
 
   const ComputedStyle& parent_;
   ComputedStyle& out_;
   std::vector<StyleNote>* notes_;
   bool fontSet_ = false;
+  std::array<bool, kEmLengths.size()> ownLength_{};
 };
 
 }  // namespace
@@ -145,6 +152,7 @@ const ComputedStyle& ComputedStyle::initial() {
     for (std::size_t i = 0; i < kPropertyCount; ++i) {
       s.values[i] = initialValue(static_cast<Property>(i));
     }
+    s.emBase.fill(s.fontSize);
     return s;
   }();
   return style;
