@@ -22,7 +22,7 @@ bool isCss(const pugi::xml_node& style) {
   const pugi::xml_attribute type = style.attribute("type");
   if (!type) return true;
   std::string t(trim(type.value()));
-  for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : t) c = asciiLower(c);
   return t.empty() || t == "text/css";
 }
 
@@ -35,7 +35,7 @@ double keywordFontSize(std::string_view value, double parent) {
                                     {"medium", 16},   {"large", 18},    {"x-large", 24},
                                     {"xx-large", 32}, {"xxx-large", 48}};
   std::string v(value);
-  for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : v) c = asciiLower(c);
   for (const Size& s : kSizes) {
     if (v == s.word) return s.px;
   }
@@ -115,7 +115,7 @@ class Cascade {
     static constexpr std::string_view kWord = "currentcolor";
     if (v.size() != kWord.size()) return false;
     for (std::size_t k = 0; k < v.size(); ++k) {
-      if (std::tolower(static_cast<unsigned char>(v[k])) != kWord[k]) return false;
+      if (asciiLower(v[k]) != kWord[k]) return false;
     }
     return true;
   }
