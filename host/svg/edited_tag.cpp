@@ -1,6 +1,6 @@
 #include "host/svg/edited_tag.hpp"
 
-#include "host/svg/xml_escape.hpp"
+#include "host/base/xml_escape.hpp"
 
 namespace host::svg_detail {
 

@@ -7,7 +7,7 @@
 #include "host/svg/svg.hpp"
 #include "host/svg/syntax.hpp"
 #include "host/svg/transform_list.hpp"
-#include "host/svg/xml_escape.hpp"
+#include "host/base/xml_escape.hpp"
 
 namespace host::svg_detail {
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/base/xml_escape.hpp"
 #include "host/svg/edited_tag.hpp"
 #include "host/svg/file_output.hpp"
 #include "host/svg/new_element.hpp"
@@ -9,7 +10,6 @@
 #include "host/svg/svg.hpp"
 #include "host/svg/syntax.hpp"
 #include "host/svg/transform_list.hpp"
-#include "host/svg/xml_escape.hpp"
 
 namespace host {
 

@@ -52,4 +52,10 @@ class RequestRegistry {
   std::uint64_t nextId_ = 1;
 };
 
+// [main-thread] For the end of the shutdown handling, before the library is unloaded: aborts every
+// request still running, gives up its outcome and joins its worker thread, so that the host exits
+// promptly and no callback runs afterwards. Requests that the plug-in still holds stay valid and
+// idle.
+void abortAllRequests();
+
 }  // namespace hdi::core::internal

@@ -1,12 +1,33 @@
+// The seam between the kit's web requests and the host: what the requests ask of the host (defined
+// in kit_services.cpp over the host's suites; the web requests' tests define their own), and how
+// the kit's lifecycle connects and disconnects them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// What the web requests ask of the rest of the kit. The kit defines these over the host's suites;
-// tests define their own. None of them may throw.
+#include "abi/hdi_types.h"
+
+// None of these may throw.
 namespace hdi::core::internal {
+
+// [main-thread] At the first start: the host's main queue, for the workers.
+void connectWebServices(HdiPluginRef self);
+// [main-thread] At the end of the shutdown message: aborts and joins every
+// request, then forgets the host's queue.
+void disconnectWebServices();
+
+// No outcome is handed over while the pre-shutdown notice is handled; from
+// the shutdown message on, none ever again.
+class PreShutdownHold {
+ public:
+  PreShutdownHold();
+  ~PreShutdownHold();
+  PreShutdownHold(const PreShutdownHold&) = delete;
+  PreShutdownHold& operator=(const PreShutdownHold&) = delete;
+};
+void beginShutdownOfWebRequests();
 
 struct HostVersion {
   std::int32_t major = 0;

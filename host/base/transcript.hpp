@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/session/json_line.hpp"
+#include "host/base/json_line.hpp"
 
 namespace host {
 

@@ -1,6 +1,6 @@
-#include "host/windows/utf8.hpp"
+#include "host/base/utf8.hpp"
 
-namespace host::windows {
+namespace host {
 namespace {
 
 bool continuation(unsigned char byte) {
@@ -89,4 +89,4 @@ std::size_t nextBoundary(std::string_view text, std::size_t offset) {
   return offset;
 }
 
-}  // namespace host::windows
+}  // namespace host

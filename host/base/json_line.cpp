@@ -1,4 +1,4 @@
-#include "host/session/json_line.hpp"
+#include "host/base/json_line.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-// UTF-8 as the window system needs it: whole characters, never half ones.
+// UTF-8 as the host needs it: whole characters, never half ones.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace host::windows {
+namespace host {
 
 // The code points of text, or nullopt when it is no valid UTF-8.
 std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text);
@@ -20,4 +20,4 @@ std::string sanitizeUtf8(std::string_view text);
 std::size_t previousBoundary(std::string_view text, std::size_t offset);
 std::size_t nextBoundary(std::string_view text, std::size_t offset);
 
-}  // namespace host::windows
+}  // namespace host

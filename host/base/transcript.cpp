@@ -1,4 +1,4 @@
-#include "host/session/transcript.hpp"
+#include "host/base/transcript.hpp"
 
 #include <cerrno>
 #include <cstring>

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <exception>
 
-#include "request_shutdown.hpp"
-
 namespace hdi::core::internal {
 namespace {
 

@@ -1,6 +1,6 @@
-#include "host/svg/xml_escape.hpp"
+#include "host/base/xml_escape.hpp"
 
-namespace host::svg_detail {
+namespace host {
 
 namespace {
 
@@ -31,7 +31,7 @@ std::string escape(std::string_view text, bool attribute) {
         out += "&#13;";
         break;
       default:
-        out += c;
+        out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
     }
   }
   return out;
@@ -40,10 +40,10 @@ std::string escape(std::string_view text, bool attribute) {
 }  // namespace
 
 std::string escapeAttribute(std::string_view text) {
-  return escape(text, true);
+  return escape(text, /*attribute=*/true);
 }
 std::string escapeText(std::string_view text) {
-  return escape(text, false);
+  return escape(text, /*attribute=*/false);
 }
 
-}  // namespace host::svg_detail
+}  // namespace host

@@ -1,12 +1,11 @@
 // The web requests' services over the host's suites.
-#include "web_services.hpp"
+#include "kit_services.hpp"
 
 #include <atomic>
 
 #include "abi/hdi_main_queue_suite.h"
 #include "host_suites.hpp"
-#include "kit_services.hpp"
-#include "request_shutdown.hpp"
+#include "request_registry.hpp"
 
 namespace hdi::core::internal {
 namespace {
