@@ -28,11 +28,9 @@ ComputedStyle ElementStyles::compute(pugi::xml_node element, const ComputedStyle
                                      std::vector<std::string>& notes) const {
   scratch_.clear();
   ComputedStyle style = resolver_.computeStyle(element, parent, &scratch_);
-  for (StyleNote& note : scratch_) {
-    // A value of the element's own that does not read is bad input, as before.
-    if (note.kind == StyleNote::Kind::Invalid) throw SyntaxError(withoutIgnored(note.text));
-    notes.push_back(std::move(note.text));
-  }
+  // A value that does not read is ignored, as the file's renderer ignores it
+  // (editors write stroke-miterlimit 0, for one), and reported.
+  for (StyleNote& note : scratch_) notes.push_back(std::move(note.text));
   return style;
 }
 

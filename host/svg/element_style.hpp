@@ -22,7 +22,7 @@ class ElementStyles {
   // What the document's style sheets hold that the host does not apply.
   std::vector<std::string> documentNotes() const;
   // element's style, given its parent's. notes collects what is not worked
-  // out exactly. Throws SyntaxError for values of the element that do not read.
+  // out exactly and values that do not read, which are ignored.
   ComputedStyle compute(pugi::xml_node element, const ComputedStyle& parent,
                         std::vector<std::string>& notes) const;
   static bool displayNone(const ComputedStyle& style);

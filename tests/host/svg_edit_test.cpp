@@ -8,8 +8,8 @@
 namespace host {
 namespace {
 
-using testing::readBody;
-using testing::svgWith;
+using test::readBody;
+using test::svgWith;
 
 struct Reversal {
   const char* name;

@@ -17,7 +17,7 @@ std::string nested(int depth) {
   for (int i = 0; i < depth; ++i) body += "<g>";
   body += R"x(<path id="deep" d="M 0 0 L 10 0" stroke="#000"/>)x";
   for (int i = 0; i < depth; ++i) body += "</g>";
-  return testing::svgWith(body);
+  return test::svgWith(body);
 }
 
 TEST(Limits, GroupsNestedAnyDepthReadAndSaveWithoutRecursion) {
@@ -41,7 +41,7 @@ TEST(Limits, GroupsNestedAnyDepthReadAndSaveWithoutRecursion) {
 
 TEST(Limits, CoordinatesNotFiniteAfterTransformsAreRefusedNamingTheElement) {
   try {
-    readSvgText(testing::svgWith(R"x(<g transform="scale(1e300)"><path id="huge" )x"
+    readSvgText(test::svgWith(R"x(<g transform="scale(1e300)"><path id="huge" )x"
                                  R"x(d="M 1e300 0 L 1 1"/></g>)x"),
                 "huge.svg");
     FAIL() << "read without error";

@@ -54,18 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "missing ')'"},
         Refusal{"TextWithBadTransform", withBody(R"x(<text transform="scale(x)">a</text>)x"),
                 "<text> at line 2: bad transform"},
-        Refusal{"ShortHexColour", withBody(R"x(<path fill="#12" d="M0 0"/>)x"),
-                "bad colour \"#12\" in fill"},
-        Refusal{"UnknownColourName", withBody(R"x(<path style="stroke: mauve" d="M0 0"/>)x"),
-                "bad colour \"mauve\" in stroke"},
-        Refusal{"BadRgb", withBody(R"x(<path fill="rgb(1,2)" d="M0 0"/>)x"),
-                "bad colour \"rgb(1,2)\" in fill"},
-        Refusal{"NegativeStrokeWidth", withBody(R"x(<path stroke-width="-1" d="M0 0"/>)x"),
-                "must not be negative"},
-        Refusal{"UnknownCap", withBody(R"x(<path stroke-linecap="pointy" d="M0 0"/>)x"),
-                "stroke-linecap \"pointy\" is not supported"},
-        Refusal{"BadStyleDeclaration", withBody(R"x(<path style="fill" d="M0 0"/>)x"),
-                "bad style declaration \"fill\""},
         Refusal{"SelectionMarker", withBody(R"x(<path data-selected="yes" d="M0 0"/>)x"),
                 "data-selected \"yes\" must be true or false"},
         Refusal{"NotXml", "this is < not xml", "drawing.svg: not an XML file"},
@@ -122,6 +110,43 @@ INSTANTIATE_TEST_SUITE_P(
         Opening{"PercentWidth", R"x(<svg xmlns="http://www.w3.org/2000/svg" width="100%"/>)x",
                 std::nullopt}),
     [](const ::testing::TestParamInfo<Opening>& param) { return param.param.name; });
+
+// Values that do not read are ignored, as the file's renderer ignores them, and
+// reported; the file is saved as it was.
+struct Ignored {
+  const char* name;
+  std::string body;
+  std::string note;  // part of what the host reports
+};
+
+class IgnoredValue : public ::testing::TestWithParam<Ignored> {};
+
+TEST_P(IgnoredValue, IsReportedAndTheFileSavedAsItWas) {
+  const std::string text = withBody(GetParam().body);
+  const Document doc = readSvgText(text, "drawing.svg");
+  EXPECT_EQ(svgText(doc), text);
+  std::string notes;
+  for (const std::string& note : doc.notes) notes += note + "\n";
+  EXPECT_NE(notes.find(GetParam().note), std::string::npos) << notes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IgnoredValue,
+    ::testing::Values(
+        Ignored{"ShortHexColour", R"x(<path fill="#12" d="M0 0"/>)x", "bad colour \"#12\" in fill"},
+        Ignored{"UnknownColourName", R"x(<path style="stroke: mauve" d="M0 0"/>)x",
+                "bad colour \"mauve\" in stroke"},
+        Ignored{"BadRgb", R"x(<path fill="rgb(1,2)" d="M0 0"/>)x",
+                "bad colour \"rgb(1,2)\" in fill"},
+        Ignored{"NegativeStrokeWidth", R"x(<path stroke-width="-1" d="M0 0"/>)x",
+                "must not be negative"},
+        Ignored{"UnknownCap", R"x(<path stroke-linecap="pointy" d="M0 0"/>)x",
+                "stroke-linecap \"pointy\" is not supported"},
+        Ignored{"BadStyleDeclaration", R"x(<path style="fill" d="M0 0"/>)x",
+                "bad style declaration \"fill\""},
+        Ignored{"MiterLimitBelowOne", R"x(<path style="stroke-miterlimit:0.0000000" d="M0 0"/>)x",
+                "stroke-miterlimit"}),
+    [](const ::testing::TestParamInfo<Ignored>& param) { return param.param.name; });
 
 TEST(Refused, MissingFileNamesTheFile) {
   const std::string path = ::testing::TempDir() + "no-such-folder/missing.svg";
