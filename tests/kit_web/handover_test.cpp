@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     Marks, ShutdownMarkTest,
     ::testing::Values(ShutdownCase{"GivenUpDuringShutdown", true, false, false},
                       ShutdownCase{"DeliveredBetweenTheTwo", false, true, true}),
-    rowName<ShutdownCase>);
+    test_common::RowName());
 
 TEST_F(HandOverTest, AbortAtShutdownJoinsAWorkerWaitingForTheServer) {
   serve("16.03", true);
@@ -184,7 +184,7 @@ TEST_P(DeleteInCallbackTest, IsSafe) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, DeleteInCallbackTest,
                          ::testing::Values(DeleteCase{"Response", true},
                                            DeleteCase{"Error", false}),
-                         rowName<DeleteCase>);
+                         test_common::RowName());
 
 TEST_F(HandOverTest, DeletingARunningRequestGivesUpItsOutcome) {
   serve("16.03", true);
