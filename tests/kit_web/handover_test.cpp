@@ -154,6 +154,30 @@ TEST_F(HandOverTest, GivesUpAnOutcomeTheHostWillNotQueue) {
   EXPECT_FALSE(probe.request->isRunning());
   EXPECT_EQ(mainQueue().dispatch(), 0u);
   EXPECT_TRUE(probe.outcomes.empty());
+
+  // Idle again, so that its holder can tell no callback will come, and it starts anew.
+  mainQueue().refusePosts(false);
+  runToOutcome(probe);
+  ASSERT_EQ(probe.outcomes.size(), 1u);
+  EXPECT_TRUE(probe.outcomes[0].response);
+  EXPECT_EQ(probe.outcomes[0].text, "16.03");
+}
+
+TEST_F(HandOverTest, AnExitInsideACallbackEndsTheProcessCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  serve("16.03");
+  EXPECT_EXIT(
+      {
+        Probe probe(url());
+        // The registry ends with the process while this worker waits for the callback.
+        probe.whileHandling = [](Probe& self) {
+          delete self.request;
+          self.request = nullptr;
+          std::exit(7);
+        };
+        runToOutcome(probe);
+      },
+      testing::ExitedWithCode(7), "");
 }
 
 struct DeleteCase {

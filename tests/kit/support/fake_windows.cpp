@@ -82,8 +82,8 @@ std::string applied(FakeControl& edit, uint32_t c, std::string& clipboard) {
       text.replace(from, to - from, clipboard);
       caret = from + clipboard.size();
       break;
-    case 24:  // Ctrl+X
-      clipboard = text.substr(from, to - from);
+    case 24:  // Ctrl+X; without a selection it does nothing
+      if (from != to) clipboard = text.substr(from, to - from);
       text.erase(from, to - from);
       break;
     case 26:  // Ctrl+Z
