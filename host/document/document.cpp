@@ -53,17 +53,19 @@ Art* Document::insertNextTo(Art& ref, std::unique_ptr<Art> art, bool above) {
     throw std::invalid_argument(
         "insertNextTo: a layer goes next to a layer, other art next to art");
   }
-  const auto notHere =
-      std::invalid_argument("insertNextTo: the reference art is not in this document");
+  // Built only when thrown: insertion next to art is the host's busiest edit.
+  const auto notHere = [] {
+    return std::invalid_argument("insertNextTo: the reference art is not in this document");
+  };
   if (layer) {
     const auto at = std::find_if(layers.begin(), layers.end(),
                                  [&](const std::unique_ptr<Art>& a) { return a.get() == &ref; });
-    if (at == layers.end()) throw notHere;
+    if (at == layers.end()) throw notHere();
     return layers.insert(above ? std::next(at) : at, std::move(art))->get();
   }
   if (!ref.parent || ref.position == std::list<std::unique_ptr<Art>>::iterator{} ||
       ref.position->get() != &ref) {
-    throw notHere;
+    throw notHere();
   }
   return insertAt(ref.parent->children, above ? std::next(ref.position) : ref.position, ref.parent,
                   std::move(art));

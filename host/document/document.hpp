@@ -73,7 +73,9 @@ class Art {
   ArtKind kind;
   std::string id;               // the SVG element's id, empty when it had none
   std::int32_t attributes = 0;  // kSelected | ...
-  Art* parent = nullptr;        // null for a layer
+  // The host's handle table entry for this art, 0 while no plug-in was handed it.
+  std::uint32_t handleSlot = 0;
+  Art* parent = nullptr;  // null for a layer
   // Layers and groups: bottom to top. A list, so that art is added next to
   // other art in constant time however large the document grows.
   std::list<std::unique_ptr<Art>> children;
