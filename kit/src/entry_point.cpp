@@ -4,6 +4,7 @@
 
 #include "abi/hdi_message.h"
 #include "abi/hdi_notifier_suite.h"
+#include "known_path.hpp"
 #include "lifecycle.hpp"
 #include "runtime.hpp"
 
@@ -55,6 +56,7 @@ extern "C" HdiErr PluginMain(const char* caller, const char* selector, void* mes
   if (caller == nullptr || selector == nullptr) {
     return HDI_ERR_NONE;
   }
+  const hdi::core::internal::HostEntry entry;
   // No exception may cross into the host; whatever a hook or callback throws ends the call.
   try {
     return route(caller, selector, message);

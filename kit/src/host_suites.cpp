@@ -1,5 +1,6 @@
 #include "host_suites.hpp"
 
+#include "known_path.hpp"
 #include "runtime.hpp"
 
 namespace hdi::core::internal {
@@ -11,34 +12,42 @@ const Suite* acquire(const char* name, int32_t version) {
   return static_cast<const Suite*>(runtime().suites.acquire(slot, name, version));
 }
 
+// A suite outside the document's: its calls may run the host's loops, in which anything can
+// change.
+template <class Suite>
+const Suite* acquireOther(const char* name, int32_t version) {
+  forgetDocument();
+  return acquire<Suite>(name, version);
+}
+
 }  // namespace
 
 const HdiPluginsSuite* pluginsSuite() {
-  return acquire<HdiPluginsSuite>(HDI_PLUGINS_SUITE, HDI_PLUGINS_SUITE_VERSION);
+  return acquireOther<HdiPluginsSuite>(HDI_PLUGINS_SUITE, HDI_PLUGINS_SUITE_VERSION);
 }
 
 const HdiSystemSuite* systemSuite() {
-  return acquire<HdiSystemSuite>(HDI_SYSTEM_SUITE, HDI_SYSTEM_SUITE_VERSION);
+  return acquireOther<HdiSystemSuite>(HDI_SYSTEM_SUITE, HDI_SYSTEM_SUITE_VERSION);
 }
 
 const HdiSystemSuite2* systemSuite2() {
-  return acquire<HdiSystemSuite2>(HDI_SYSTEM_SUITE, HDI_SYSTEM_SUITE_VERSION_2);
+  return acquireOther<HdiSystemSuite2>(HDI_SYSTEM_SUITE, HDI_SYSTEM_SUITE_VERSION_2);
 }
 
 const HdiMainQueueSuite* mainQueueSuite() {
-  return acquire<HdiMainQueueSuite>(HDI_MAIN_QUEUE_SUITE, HDI_MAIN_QUEUE_SUITE_VERSION);
+  return acquireOther<HdiMainQueueSuite>(HDI_MAIN_QUEUE_SUITE, HDI_MAIN_QUEUE_SUITE_VERSION);
 }
 
 const HdiDebugSuite* debugSuite() {
-  return acquire<HdiDebugSuite>(HDI_DEBUG_SUITE, HDI_DEBUG_SUITE_VERSION);
+  return acquireOther<HdiDebugSuite>(HDI_DEBUG_SUITE, HDI_DEBUG_SUITE_VERSION);
 }
 
 const HdiNotifierSuite* notifierSuite() {
-  return acquire<HdiNotifierSuite>(HDI_NOTIFIER_SUITE, HDI_NOTIFIER_SUITE_VERSION);
+  return acquireOther<HdiNotifierSuite>(HDI_NOTIFIER_SUITE, HDI_NOTIFIER_SUITE_VERSION);
 }
 
 const HdiMenuSuite* menuSuite() {
-  return acquire<HdiMenuSuite>(HDI_MENU_SUITE, HDI_MENU_SUITE_VERSION);
+  return acquireOther<HdiMenuSuite>(HDI_MENU_SUITE, HDI_MENU_SUITE_VERSION);
 }
 
 const HdiDocumentSuite* documentSuite() {
@@ -70,15 +79,15 @@ const HdiKeyboardSuite* keyboardSuite() {
 }
 
 const HdiWindowSuite* windowSuite() {
-  return acquire<HdiWindowSuite>(HDI_WINDOW_SUITE, HDI_WINDOW_SUITE_VERSION);
+  return acquireOther<HdiWindowSuite>(HDI_WINDOW_SUITE, HDI_WINDOW_SUITE_VERSION);
 }
 
 const HdiRuntimeSuite* runtimeSuite() {
-  return acquire<HdiRuntimeSuite>(HDI_RUNTIME_SUITE, HDI_RUNTIME_SUITE_VERSION);
+  return acquireOther<HdiRuntimeSuite>(HDI_RUNTIME_SUITE, HDI_RUNTIME_SUITE_VERSION);
 }
 
 const HdiUrlSuite* urlSuite() {
-  return acquire<HdiUrlSuite>(HDI_URL_SUITE, HDI_URL_SUITE_VERSION);
+  return acquireOther<HdiUrlSuite>(HDI_URL_SUITE, HDI_URL_SUITE_VERSION);
 }
 
 }  // namespace hdi::core::internal

@@ -6,6 +6,7 @@
 #include "abi/hdi_main_queue_suite.h"
 #include "host_suites.hpp"
 #include "kit_services.hpp"
+#include "known_path.hpp"
 #include "request_shutdown.hpp"
 
 namespace hdi::core::internal {
@@ -51,6 +52,8 @@ bool mainThreadReachable() {
 }
 
 bool outcomesMayBeHandedOver() {
+  // Asked as the host hands work over: control has come back into the plug-in.
+  forgetDocument();
   return !gInPreShutdown && !gShutdownBegun;
 }
 
