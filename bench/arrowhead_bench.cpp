@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "host/app/host.hpp"
+#include "host/base/transcript.hpp"
 #include "host/document/document.hpp"
 #include "host/session/session.hpp"
-#include "host/session/transcript.hpp"
 #include "host/suites/suites.hpp"
 
 namespace {
@@ -44,7 +44,7 @@ void HostCreatesFourPointPaths(benchmark::State& state) {
   host::Transcript transcript;
   std::ostringstream out;
   std::ostringstream err;
-  host::Host app(transcript, out, err);
+  host::Host app(transcript, out, err, host::basicSuite());
   const HdiArtSuite& art = host::artSuite();
   const HdiPathSuite& path = host::pathSuite();
   const HdiPathStyleSuite& style = host::pathStyleSuite();
@@ -88,7 +88,7 @@ void AddArrowheadCommand(benchmark::State& state) {
   host::Transcript transcript;
   std::ostringstream out;
   std::ostringstream err;
-  host::Host app(transcript, out, err);
+  host::Host app(transcript, out, err, host::basicSuite());
   host::Session session(app, TOLVENRADE_LIBRARY);
   session.load("");
   session.started();

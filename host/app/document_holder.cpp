@@ -51,10 +51,14 @@ const char* artKindName(ArtKind kind) {
       return "group";
     case ArtKind::Path:
       return "path";
+    case ArtKind::CompoundPath:
+      return "compound path";
     case ArtKind::Text:
       return "text";
     case ArtKind::Image:
       return "image";
+    case ArtKind::Placed:
+      return "placed";
   }
   return "art";
 }

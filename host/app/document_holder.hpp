@@ -56,7 +56,7 @@ class DocumentHolder {
   int createdCount_ = 0;
 };
 
-// "layer", "group", "path", "text", "image".
+// "layer", "group", "path", "compound path", "text", "image", "placed".
 const char* artKindName(ArtKind kind);
 
 }  // namespace host

@@ -7,7 +7,6 @@
 
 #include "abi/hdi_notifier_suite.h"
 #include "host/app/error_code.hpp"
-#include "host/suites/suites.hpp"
 
 namespace host {
 namespace {
@@ -22,8 +21,9 @@ std::string canonical(const std::string& path) {
 
 }  // namespace
 
-Host::Host(Transcript& transcript, std::ostream& out, std::ostream& err)
+Host::Host(Transcript& transcript, std::ostream& out, std::ostream& err, const HdiBasicSuite& basic)
     : transcript_(transcript),
+      basic_(basic),
       out_(out),
       err_(err),
       mainThread_(std::this_thread::get_id()),
@@ -166,7 +166,7 @@ HdiErr Host::deliver(PluginRecord& plugin, const char* caller, const char* selec
   if (!onMainThread()) throw std::logic_error("plug-in messages go out on the main thread only");
   data->self = plugin.ref();
   data->globals = plugin.globals;
-  data->basic = &basicSuite();
+  data->basic = &basic_;
   std::vector<JsonField> fields = {
       {"plugin", plugin.name}, {"caller", caller}, {"selector", selector}};
   fields.insert(fields.end(), details.begin(), details.end());

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "abi/hdi_basic_suite.h"
 #include "abi/hdi_message.h"
 #include "host/app/document_holder.hpp"
 #include "host/app/environment.hpp"
@@ -21,8 +22,8 @@
 #include "host/app/notifiers.hpp"
 #include "host/app/platform.hpp"
 #include "host/app/plugin_record.hpp"
+#include "host/base/transcript.hpp"
 #include "host/menus/menu_bar.hpp"
-#include "host/session/transcript.hpp"
 #include "host/windows/window_system.hpp"
 
 namespace host {
@@ -30,8 +31,9 @@ namespace host {
 class Host {
  public:
   // The thread that constructs the host is its main thread. One host at a
-  // time: it is the one the suites serve.
-  Host(Transcript& transcript, std::ostream& out, std::ostream& err);
+  // time: it is the one the suites serve. basic is the table every message
+  // hands to the plug-in (host::basicSuite(), from the suites above this folder).
+  Host(Transcript& transcript, std::ostream& out, std::ostream& err, const HdiBasicSuite& basic);
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -96,6 +98,7 @@ class Host {
                  HdiMessageData* data, void* message, std::vector<JsonField> details);
 
   Transcript& transcript_;
+  const HdiBasicSuite& basic_;
   std::ostream& out_;
   std::ostream& err_;
   std::mutex errMutex_;

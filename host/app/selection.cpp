@@ -1,6 +1,7 @@
 #include "host/app/selection.hpp"
 
 #include <stdexcept>
+#include <vector>
 
 namespace host {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 constexpr std::int32_t kBothBits = kSelected | kFullySelected;
 
 bool draws(const Art& art) {
-  return art.kind == ArtKind::Path || art.kind == ArtKind::Text || art.kind == ArtKind::Image;
+  return art.kind != ArtKind::Layer && art.kind != ArtKind::Group;
 }
 
 bool reachable(const Art& art) {
@@ -17,20 +18,38 @@ bool reachable(const Art& art) {
   return true;
 }
 
-void clear(Art& art) {
-  art.attributes &= ~kBothBits;
-  for (auto& child : art.children) clear(*child);
+// Art and everything inside it, without recursion: groups nest as deep as files do.
+template <class Visit>
+void eachWithin(Art& top, Visit&& visit) {
+  std::vector<Art*> pending{&top};
+  while (!pending.empty()) {
+    Art* art = pending.back();
+    pending.pop_back();
+    if (!visit(*art)) continue;
+    for (auto it = art->children.rbegin(); it != art->children.rend(); ++it)
+      pending.push_back(it->get());
+  }
 }
 
-std::size_t selectDrawingArt(Art& art) {
-  if (draws(art)) {
-    // Art named twice counts once.
-    if (!reachable(art) || (art.attributes & kBothBits) == kBothBits) return 0;
-    art.attributes |= kBothBits;
-    return 1;
-  }
+void clear(Art& top) {
+  eachWithin(top, [](Art& art) {
+    art.attributes &= ~kBothBits;
+    return true;
+  });
+}
+
+// Selects the drawing art in top; a compound path's members with it.
+std::size_t selectDrawingArt(Art& top) {
   std::size_t count = 0;
-  for (auto& child : art.children) count += selectDrawingArt(*child);
+  eachWithin(top, [&](Art& art) {
+    if (!draws(art)) return true;
+    // Art named twice counts once.
+    if (!reachable(art) || (art.attributes & kBothBits) == kBothBits) return false;
+    art.attributes |= kBothBits;
+    for (auto& member : art.children) member->attributes |= kBothBits;
+    ++count;
+    return false;
+  });
   return count;
 }
 

@@ -9,6 +9,7 @@
 #include "host/loader/resource_listing.hpp"
 #include "host/session/script_runner.hpp"
 #include "host/session/session.hpp"
+#include "host/suites/suites.hpp"
 #include "host/windows/screen.hpp"
 
 namespace host::cli {
@@ -48,7 +49,7 @@ int runSession(const Options& o) {
     std::cerr << "plugin-host: " << e.what() << "\n";
     return 1;
   }
-  Host host(transcript, std::cout, std::cerr);
+  Host host(transcript, std::cout, std::cerr, basicSuite());
   Session session(host, o.plugin.empty() ? defaultPluginPath() : o.plugin);
   int code = 0;
   try {

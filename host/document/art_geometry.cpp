@@ -22,9 +22,12 @@ void reversePath(Art& path) {
   if (path.kind != ArtKind::Path) return;
   std::reverse(path.segments.begin(), path.segments.end());
   for (Segment& s : path.segments) std::swap(s.in, s.out);
+  path.changes ^= kReversed;
 }
 
-void transformArt(Art& art, const Matrix& m, double lineScale) {
+namespace {
+
+void transformOne(Art& art, const Matrix& m, double lineScale) {
   switch (art.kind) {
     case ArtKind::Path:
       for (Segment& s : art.segments) {
@@ -32,22 +35,39 @@ void transformArt(Art& art, const Matrix& m, double lineScale) {
         s.in = apply(m, s.in);
         s.out = apply(m, s.out);
       }
+      art.changes |= kReshaped;
+      [[fallthrough]];
+    case ArtKind::CompoundPath:
       art.style.strokeWidth *= lineScale;
       for (double& d : art.style.dash) d *= lineScale;
       art.style.dashOffset *= lineScale;
       break;
     case ArtKind::Text:
-    case ArtKind::Image: {
+    case ArtKind::Image:
+    case ArtKind::Placed: {
       // Placement is kept in SVG coordinates, whose y axis is ours negated.
       const Matrix flip{1, 0, 0, -1, 0, 0};
       art.placement = flip * m * flip * art.placement;
+      art.changes |= kMoved;
       break;
     }
     case ArtKind::Layer:
     case ArtKind::Group:
       break;
   }
-  for (auto& child : art.children) transformArt(*child, m, lineScale);
+}
+
+}  // namespace
+
+void transformArt(Art& art, const Matrix& m, double lineScale) {
+  // Without recursion: groups nest as deep as their files do.
+  std::vector<Art*> pending{&art};
+  while (!pending.empty()) {
+    Art* next = pending.back();
+    pending.pop_back();
+    transformOne(*next, m, lineScale);
+    for (auto& child : next->children) pending.push_back(child.get());
+  }
 }
 
 }  // namespace host

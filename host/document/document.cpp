@@ -7,22 +7,6 @@ namespace host {
 
 namespace {
 
-void collect(const Art& container, std::vector<Art*>& into) {
-  for (const auto& child : container.children) {
-    into.push_back(child.get());
-    collect(*child, into);
-  }
-}
-
-template <class Arts>
-Art* findIn(const Arts& arts, const std::string& id) {
-  for (const auto& art : arts) {
-    if (art->id == id) return art.get();
-    if (Art* found = findIn(art->children, id)) return found;
-  }
-  return nullptr;
-}
-
 Art* insertAt(std::list<std::unique_ptr<Art>>& siblings,
               std::list<std::unique_ptr<Art>>::iterator at, Art* parent, std::unique_ptr<Art> art) {
   art->parent = parent;
@@ -35,40 +19,80 @@ bool isContainer(const Art& art) {
   return art.kind == ArtKind::Layer || art.kind == ArtKind::Group;
 }
 
+[[noreturn]] void notHere() {
+  throw std::invalid_argument("insertNextTo: the reference art is not in this document");
+}
+
+// Frees nested art from the bottom up: destroying a deep tree through its
+// owners' destructors would recurse once per level.
+void releaseFlat(std::list<std::unique_ptr<Art>>& top) {
+  std::vector<std::unique_ptr<Art>> pending;
+  for (auto& art : top) pending.push_back(std::move(art));
+  top.clear();
+  while (!pending.empty()) {
+    std::unique_ptr<Art> art = std::move(pending.back());
+    pending.pop_back();
+    for (auto& child : art->children) pending.push_back(std::move(child));
+    art->children.clear();
+  }
+}
+
 }  // namespace
 
 Document::Document() {
   layers.push_back(std::make_unique<Art>(ArtKind::Layer));
 }
 
+Document::~Document() {
+  for (auto& layer : layers) releaseFlat(layer->children);
+}
+
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&& other) noexcept {
+  if (this != &other) {
+    for (auto& layer : layers) releaseFlat(layer->children);
+    layers = std::move(other.layers);
+    width = other.width;
+    height = other.height;
+    viewBox = std::move(other.viewBox);
+    path = std::move(other.path);
+    source = std::move(other.source);
+    root = other.root;
+    rootTransform = other.rootTransform;
+    userSpaces = std::move(other.userSpaces);
+    notes = std::move(other.notes);
+  }
+  return *this;
+}
+
 std::vector<Art*> Document::allArt() const {
   std::vector<Art*> all;
-  for (const auto& layer : layers) collect(*layer, all);
+  forEachArt([&](Art& art) { all.push_back(&art); });
   return all;
 }
 
-Art* Document::insertNextTo(Art& ref, std::unique_ptr<Art> art, bool above) {
-  const bool layer = ref.kind == ArtKind::Layer;
+Art* Document::insertNextTo(Art& reference, std::unique_ptr<Art> art, bool above) {
+  const bool layer = reference.kind == ArtKind::Layer;
   if (!art || (art->kind == ArtKind::Layer) != layer) {
     throw std::invalid_argument(
         "insertNextTo: a layer goes next to a layer, other art next to art");
   }
-  // Built only when thrown: insertion next to art is the host's busiest edit.
-  const auto notHere = [] {
-    return std::invalid_argument("insertNextTo: the reference art is not in this document");
-  };
   if (layer) {
-    const auto at = std::find_if(layers.begin(), layers.end(),
-                                 [&](const std::unique_ptr<Art>& a) { return a.get() == &ref; });
-    if (at == layers.end()) throw notHere();
+    const auto at = std::find_if(layers.begin(), layers.end(), [&](const std::unique_ptr<Art>& a) {
+      return a.get() == &reference;
+    });
+    if (at == layers.end()) notHere();
     return layers.insert(above ? std::next(at) : at, std::move(art))->get();
   }
-  if (!ref.parent || ref.position == std::list<std::unique_ptr<Art>>::iterator{} ||
-      ref.position->get() != &ref) {
-    throw notHere();
+  // A compound path is one outline: art next to a member goes next to it.
+  Art* ref = &reference;
+  while (isMember(*ref)) ref = ref->parent;
+  if (!ref->parent || ref->position == std::list<std::unique_ptr<Art>>::iterator{} ||
+      ref->position->get() != ref) {
+    notHere();
   }
-  return insertAt(ref.parent->children, above ? std::next(ref.position) : ref.position, ref.parent,
-                  std::move(art));
+  return insertAt(ref->parent->children, above ? std::next(ref->position) : ref->position,
+                  ref->parent, std::move(art));
 }
 
 Art* Document::insertInside(Art& group, std::unique_ptr<Art> art, bool onTop) {
@@ -85,7 +109,13 @@ Art* appendChild(Art& container, std::unique_ptr<Art> art) {
 
 Art* Document::findById(const std::string& id) const {
   if (id.empty()) return nullptr;
-  return findIn(layers, id);
+  for (const auto& layer : layers)
+    if (layer->id == id) return layer.get();
+  Art* found = nullptr;
+  forEachArt([&](Art& art) {
+    if (!found && art.id == id) found = &art;
+  });
+  return found;
 }
 
 }  // namespace host

@@ -1,6 +1,6 @@
 #include "host/loader/version_info.hpp"
 
-#include "host/windows/utf8.hpp"
+#include "host/base/utf8.hpp"
 
 #include <cstddef>
 
@@ -24,7 +24,7 @@ std::size_t align4(std::size_t at) {
 }
 
 void appendUtf8(std::string& out, std::uint32_t c) {
-  out += windows::encodeUtf8(static_cast<char32_t>(c));
+  out += encodeUtf8(static_cast<char32_t>(c));
 }
 
 // Reads UTF-16LE from at up to a zero unit or limit; *next is just past the

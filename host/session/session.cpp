@@ -13,7 +13,7 @@ namespace {
 
 std::size_t countPaths(const Document& document) {
   std::size_t paths = 0;
-  for (const Art* art : document.allArt()) paths += art->kind == ArtKind::Path ? 1 : 0;
+  document.forEachArt([&](const Art& art) { paths += art.kind == ArtKind::Path ? 1 : 0; });
   return paths;
 }
 
@@ -46,6 +46,8 @@ void Session::open(const std::string& file) {
   host_.documents().replace(std::move(document));
   host_.transcript().event("document opened", {{"file", file}, {"paths", paths}});
   host_.out() << "opened " << file << " (" << plural(paths, "path", "paths") << ")\n";
+  for (const std::string& note : host_.documents().current()->notes)
+    host_.out() << "kept as it is: " << file << ": " << note << "\n";
 }
 
 void Session::select(const std::vector<std::string>& what) {

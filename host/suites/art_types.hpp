@@ -16,9 +16,12 @@ inline std::int32_t artTypeCode(ArtKind kind) {
       return HDI_ART_GROUP;
     case ArtKind::Path:
       return HDI_ART_PATH;
+    case ArtKind::CompoundPath:
+      return HDI_ART_COMPOUND_PATH;
     case ArtKind::Text:
       return HDI_ART_TEXT;
     case ArtKind::Image:
+    case ArtKind::Placed:
       return HDI_ART_PLACED;
   }
   return HDI_ART_UNKNOWN;

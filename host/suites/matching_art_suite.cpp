@@ -18,15 +18,6 @@ bool matchesAny(const Art& art, const HdiMatchingArtSpec* criteria, std::int32_t
   return false;
 }
 
-// In paint order, bottom to top, a group before its contents, as the document lists its art.
-void collectMatches(Host& h, const Art& container, const HdiMatchingArtSpec* criteria,
-                    std::int32_t count, std::vector<HdiArtHandle>& found) {
-  for (const auto& child : container.children) {
-    if (matchesAny(*child, criteria, count)) found.push_back(suite::handle(h, child.get()));
-    if (!child->children.empty()) collectMatches(h, *child, criteria, count, found);
-  }
-}
-
 HdiErr getMatchingArt(const HdiMatchingArtSpec* criteria, std::int32_t criterionCount,
                       HdiArtHandle** matches, std::int32_t* count) {
   return suite::onMain([&](Host& h) {
@@ -37,8 +28,9 @@ HdiErr getMatchingArt(const HdiMatchingArtSpec* criteria, std::int32_t criterion
     Document* document = h.documents().current();
     if (!document) return HDI_ERR_NO_DOCUMENT;
     std::vector<HdiArtHandle> found;
-    for (const auto& layer : document->layers)
-      collectMatches(h, *layer, criteria, criterionCount, found);
+    document->forEachArt([&](Art& art) {
+      if (matchesAny(art, criteria, criterionCount)) found.push_back(suite::handle(h, &art));
+    });
     if (found.empty()) return HDI_ERR_NONE;
     auto* list = static_cast<HdiArtHandle*>(std::malloc(found.size() * sizeof(HdiArtHandle)));
     if (!list) return HDI_ERR_NO_MEMORY;

@@ -10,6 +10,7 @@ HdiColor toAbiColor(const Color& c) {
   HdiColor out{};
   switch (c.kind) {
     case Color::Kind::None:
+    case Color::Kind::PaintServer:  // the interface has no kind for gradients
       out.kind = HDI_COLOR_NONE;
       break;
     case Color::Kind::Gray:

@@ -20,6 +20,7 @@ HdiErr setPathStyle(HdiArtHandle path, const HdiPathStyle* style) {
     Art* a = suite::art(h, path);
     if (!a || !style) return HDI_ERR_BAD_PARAMETER;
     if (a->kind != ArtKind::Path) return HDI_ERR_WRONG_ART;
+    a->changes |= kRestyled;
     return fromAbiStyle(*style, a->style);
   });
 }

@@ -36,6 +36,7 @@ HdiErr setPathSegmentCount(HdiArtHandle path, std::int32_t count) {
     if (count < 0) return HDI_ERR_BAD_PARAMETER;
     const Point last = a.segments.empty() ? Point{} : a.segments.back().p;
     a.segments.resize(static_cast<std::size_t>(count), Segment{last, last, last, true});
+    a.changes |= kReshaped;
     return HDI_ERR_NONE;
   });
 }
@@ -62,6 +63,7 @@ HdiErr setPathSegments(HdiArtHandle path, std::int32_t start, std::int32_t count
     if (end > a.segments.size()) a.segments.resize(end);
     for (std::int32_t i = 0; i < count; ++i)
       a.segments[static_cast<std::size_t>(start + i)] = fromAbi(segments[i]);
+    a.changes |= kReshaped;
     return HDI_ERR_NONE;
   });
 }
@@ -76,6 +78,7 @@ HdiErr getPathClosed(HdiArtHandle path, HdiBool* closed) {
 
 HdiErr setPathClosed(HdiArtHandle path, HdiBool closed) {
   return withPath(path, [&](Art& a) {
+    if (a.closed != (closed != 0)) a.changes |= kReshaped;
     a.closed = closed != 0;
     return HDI_ERR_NONE;
   });

@@ -5,21 +5,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <utility>
+#include <vector>
 
+#include "host/svg/color_names.hpp"
 #include "host/svg/syntax.hpp"
 
 namespace host::svg_detail {
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, std::uint32_t>, 19> kNamed{{
-    {"black", 0x000000},  {"white", 0xffffff},  {"red", 0xff0000},     {"green", 0x008000},
-    {"blue", 0x0000ff},   {"gray", 0x808080},   {"grey", 0x808080},    {"silver", 0xc0c0c0},
-    {"maroon", 0x800000}, {"purple", 0x800080}, {"fuchsia", 0xff00ff}, {"lime", 0x00ff00},
-    {"olive", 0x808000},  {"yellow", 0xffff00}, {"navy", 0x000080},    {"teal", 0x008080},
-    {"aqua", 0x00ffff},   {"orange", 0xffa500}, {"magenta", 0xff00ff},
-}};
 
 Color rgb(double r, double g, double b) {
   Color c;
@@ -47,57 +40,175 @@ std::string lower(std::string_view text) {
   return out;
 }
 
-// One channel of rgb(): 0 to 255, or a percentage; CSS clamps what lies outside.
-double channel(std::string_view text, std::string_view where) {
-  const std::string_view t = trim(text);
-  const bool percent = !t.empty() && t.back() == '%';
-  const double v = parseNumber(percent ? t.substr(0, t.size() - 1) : t, where);
-  return std::clamp(percent ? v / 100 : v / 255, 0.0, 1.0);
-}
+class ColorParser {
+ public:
+  ColorParser(std::string_view text, std::string_view property)
+      : text_(trim(text)), property_(property) {}
+
+  CssColor parse() {
+    if (text_.starts_with('#')) return hex(text_.substr(1));
+    const std::string name = lower(text_);
+    if (name == "currentcolor") return CssColor{Color{}, 1, true};
+    if (name == "transparent") return CssColor{rgb(0, 0, 0), 0, false};
+    if (const auto value = namedColor(name)) return CssColor{fromHex(*value), 1, false};
+    const auto open = name.find('(');
+    if (open == std::string::npos || name.back() != ')') throw bad();
+    const std::string_view function = trim(std::string_view(name).substr(0, open));
+    const std::string_view inner = text_.substr(open + 1, text_.size() - open - 2);
+    if (function == "rgb" || function == "rgba") return functional(inner, false);
+    if (function == "hsl" || function == "hsla") return functional(inner, true);
+    throw SyntaxError("colour function " + std::string(function) + "() in " +
+                      std::string(property_) + " is not supported");
+  }
+
+ private:
+  SyntaxError bad() const {
+    return SyntaxError("bad colour \"" + std::string(text_) + "\" in " + std::string(property_));
+  }
+
+  CssColor hex(std::string_view digits) const {
+    std::array<int, 8> d{};
+    if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) {
+      throw bad();
+    }
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      d[i] = hexDigit(digits[i]);
+      if (d[i] < 0) throw bad();
+    }
+    // #abc is #aabbcc; the fourth or eighth digits are the opacity.
+    const bool shortForm = digits.size() <= 4;
+    const auto channel = [&](std::size_t i) {
+      return (shortForm ? d[i] * 17 : d[2 * i] * 16 + d[2 * i + 1]) / 255.0;
+    };
+    const bool withAlpha = digits.size() == 4 || digits.size() == 8;
+    return CssColor{rgb(channel(0), channel(1), channel(2)), withAlpha ? channel(3) : 1.0, false};
+  }
+
+  // The parts of rgb() or hsl(): three, then the opacity if given.
+  struct Parts {
+    std::vector<std::string_view> values;
+    bool alphaGiven = false;
+  };
+
+  Parts split(std::string_view inner) const {
+    Parts parts;
+    const bool commas = inner.find(',') != std::string_view::npos;
+    std::size_t pos = 0;
+    bool slash = false;
+    while (true) {
+      skipSpaces(inner, pos);
+      if (pos == inner.size()) break;
+      if (inner[pos] == '/') {
+        if (commas || slash || parts.values.size() != 3) throw bad();
+        slash = true;
+        ++pos;
+        continue;
+      }
+      const std::size_t start = pos;
+      while (pos < inner.size() && !isSpace(inner[pos]) && inner[pos] != ',' && inner[pos] != '/') {
+        ++pos;
+      }
+      parts.values.push_back(inner.substr(start, pos - start));
+      skipSpaces(inner, pos);
+      if (commas && pos < inner.size()) {
+        if (inner[pos] != ',') throw bad();
+        ++pos;
+        skipSpaces(inner, pos);
+        if (pos == inner.size()) throw bad();  // a trailing comma
+      }
+    }
+    if (slash && parts.values.size() != 4) throw bad();
+    if (parts.values.size() != 3 && parts.values.size() != 4) throw bad();
+    parts.alphaGiven = parts.values.size() == 4;
+    return parts;
+  }
+
+  // A number with an optional suffix; none for the keyword "none".
+  double number(std::string_view text, std::string_view& unit) const {
+    std::size_t pos = 0;
+    std::optional<double> value;
+    try {
+      value = scanNumber(text, pos, "", true);
+    } catch (const SyntaxError&) {
+      throw bad();
+    }
+    if (!value) {
+      if (lower(text) == "none") {
+        unit = {};
+        return 0;
+      }
+      throw bad();
+    }
+    unit = text.substr(pos);
+    return *value;
+  }
+
+  // 0 to 1 from 0 to `full`, or from a percentage.
+  double fraction(std::string_view text, double full) const {
+    std::string_view unit;
+    const double v = number(text, unit);
+    if (unit == "%") return std::clamp(v / 100, 0.0, 1.0);
+    if (!unit.empty()) throw bad();
+    return std::clamp(v / full, 0.0, 1.0);
+  }
+
+  double hueDegrees(std::string_view text) const {
+    std::string_view unit;
+    const double v = number(text, unit);
+    const std::string u = lower(unit);
+    if (u.empty() || u == "deg") return v;
+    if (u == "rad") return v * 180 / 3.14159265358979323846;
+    if (u == "grad") return v * 0.9;
+    if (u == "turn") return v * 360;
+    throw bad();
+  }
+
+  CssColor functional(std::string_view inner, bool hsl) const {
+    const Parts parts = split(inner);
+    const double alpha = parts.alphaGiven ? fraction(parts.values[3], 1) : 1.0;
+    if (!hsl) {
+      return CssColor{rgb(fraction(parts.values[0], 255), fraction(parts.values[1], 255),
+                          fraction(parts.values[2], 255)),
+                      alpha, false};
+    }
+    // Saturation and lightness are percentages; plain numbers count as such too.
+    const auto percent = [&](std::string_view t) {
+      std::string_view unit;
+      const double v = number(t, unit);
+      if (!unit.empty() && unit != "%") throw bad();
+      return std::clamp(v / 100, 0.0, 1.0);
+    };
+    const double h = std::fmod(std::fmod(hueDegrees(parts.values[0]), 360) + 360, 360) / 30;
+    const double s = percent(parts.values[1]), l = percent(parts.values[2]);
+    // CSS Color's hsl-to-rgb.
+    const auto f = [&](double n) {
+      const double k = std::fmod(n + h, 12);
+      const double a = s * std::min(l, 1 - l);
+      return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+    };
+    return CssColor{rgb(f(0), f(8), f(4)), alpha, false};
+  }
+
+  std::string_view text_;
+  std::string_view property_;
+};
 
 }  // namespace
 
-Color parseColor(std::string_view text, std::string_view property) {
+CssColor parseCssColor(std::string_view text, std::string_view property) {
+  // SVG 1.1's ICC colour after the sRGB one: the sRGB one is what is drawn.
   const std::string_view t = trim(text);
-  const std::string where = "in " + std::string(property);
-  const auto bad = [&] { return SyntaxError("bad colour \"" + std::string(t) + "\" " + where); };
-  if (!t.empty() && t.front() == '#') {
-    std::uint32_t v = 0;
-    for (char c : t.substr(1)) {
-      const int d = hexDigit(c);
-      if (d < 0) throw bad();
-      v = v * 16 + static_cast<std::uint32_t>(d);
-    }
-    if (t.size() == 7) return fromHex(v);
-    if (t.size() == 4) {
-      // #abc is #aabbcc.
-      const std::uint32_t r = (v >> 8) & 0xf, g = (v >> 4) & 0xf, b = v & 0xf;
-      return fromHex((r * 17) << 16 | (g * 17) << 8 | b * 17);
-    }
-    throw bad();
+  const std::size_t icc = lower(t).find("icc-color(");
+  if (icc != std::string::npos && icc > 0) return ColorParser(t.substr(0, icc), property).parse();
+  return ColorParser(t, property).parse();
+}
+
+Color parseColor(std::string_view text, std::string_view property) {
+  const CssColor c = parseCssColor(text, property);
+  if (c.current) {
+    throw SyntaxError("bad colour \"" + std::string(trim(text)) + "\" in " + std::string(property));
   }
-  const std::string name = lower(t);
-  if (name.starts_with("rgb(") && name.back() == ')') {
-    const std::string_view inner = std::string_view(t).substr(4, t.size() - 5);
-    std::array<double, 3> c{};
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-      const std::size_t comma = inner.find(',', start);
-      if ((i < 2) != (comma != std::string_view::npos)) throw bad();
-      const auto part = inner.substr(start, comma == inner.npos ? inner.npos : comma - start);
-      try {
-        c[i] = channel(part, where);
-      } catch (const SyntaxError&) {
-        throw bad();
-      }
-      start = comma + 1;
-    }
-    return rgb(c[0], c[1], c[2]);
-  }
-  for (const auto& [known, value] : kNamed) {
-    if (name == known) return fromHex(value);
-  }
-  throw bad();
+  return c.color;
 }
 
 std::string formatColor(const Color& color) {
@@ -111,6 +222,42 @@ std::string formatColor(const Color& color) {
     out += kHex[byte & 0xf];
   }
   return out;
+}
+
+PaintValue parsePaintValue(std::string_view text, std::string_view property) {
+  const std::string_view t = trim(text);
+  PaintValue paint;
+  const std::string start = lower(t.substr(0, std::min<std::size_t>(t.size(), 14)));
+  if (start == "none") return paint;
+  if (start == "context-fill" || start == "context-stroke") {
+    paint.kind =
+        start == "context-fill" ? PaintValue::Kind::ContextFill : PaintValue::Kind::ContextStroke;
+    return paint;
+  }
+  if (start.starts_with("url(")) {
+    const std::size_t close = t.find(')');
+    if (close == std::string_view::npos) {
+      throw SyntaxError("bad paint \"" + std::string(t) + "\" in " + std::string(property) +
+                        ": missing ')'");
+    }
+    std::string_view reference = trim(t.substr(4, close - 4));
+    if (reference.size() >= 2 && (reference.front() == '"' || reference.front() == '\'') &&
+        reference.back() == reference.front()) {
+      reference = reference.substr(1, reference.size() - 2);
+    }
+    paint.kind = PaintValue::Kind::Url;
+    paint.url = reference;
+    const std::string_view rest = trim(t.substr(close + 1));
+    if (lower(rest) == "none") {
+      paint.fallbackNone = true;
+    } else if (!rest.empty()) {
+      paint.fallback = parseCssColor(rest, property);
+    }
+    return paint;
+  }
+  paint.kind = PaintValue::Kind::Color;
+  paint.color = parseCssColor(t, property);
+  return paint;
 }
 
 }  // namespace host::svg_detail

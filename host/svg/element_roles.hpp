@@ -1,20 +1,20 @@
-// What the reader does with each kind of node it meets inside <svg> and <g>.
+// What the reader makes of each element of the SVG namespace.
 #pragma once
 
-#include <pugixml.hpp>
+#include <string_view>
 
 namespace host::svg_detail {
 
 enum class Role {
-  Skip,         // whitespace between elements
-  Path,         // becomes path art
-  Group,        // becomes group art, or a layer at the top
-  Kept,         // text and image: art kept as markup
-  Inert,        // draws nothing: kept as markup in its place
-  Convertible,  // a shape that a path can replace
-  Unsupported,
+  NotArt,  // draws nothing by itself, or only where something refers to it: kept as it is
+  Shape,   // path, rect, circle, ...: path art, or a compound path
+  Group,   // g, a, switch, nested svg
+  Text,
+  Image,
+  Placed,  // use, foreignObject: drawn, but no path
 };
 
-Role roleOf(pugi::xml_node node);
+// name is the local name of an element in the SVG namespace.
+Role roleOf(std::string_view name);
 
 }  // namespace host::svg_detail

@@ -53,21 +53,56 @@ class TemporaryFile {
   int fd_ = -1;
 };
 
+// Hands the bytes to the temporary file in large pieces.
+class FileSink : public OutputSink {
+ public:
+  FileSink(TemporaryFile& file, const std::string& target) : file_(file), target_(target) {
+    buffer_.reserve(kSize);
+  }
+  void write(std::string_view bytes) override {
+    if (buffer_.size() + bytes.size() > kSize) flush();
+    if (bytes.size() >= kSize) {
+      put(bytes);
+    } else {
+      buffer_.append(bytes);
+    }
+  }
+  void flush() {
+    put(buffer_);
+    buffer_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kSize = 1 << 20;
+  void put(std::string_view content) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+      const ssize_t n = ::write(file_.fd(), content.data() + done, content.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) fail(target_, "cannot write", errno);
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  TemporaryFile& file_;
+  const std::string& target_;
+  std::string buffer_;
+};
+
 }  // namespace
 
-void replaceFile(const std::string& path, std::string_view content) {
+void replaceFile(const std::string& path, const std::function<void(OutputSink&)>& produce) {
   TemporaryFile temporary(path);
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t n = ::write(temporary.fd(), content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail(path, "cannot write", errno);
-    done += static_cast<std::size_t>(n);
-  }
+  FileSink sink(temporary, path);
+  produce(sink);
+  sink.flush();
   if (::fsync(temporary.fd()) != 0) fail(path, "cannot write", errno);
   if (!temporary.close()) fail(path, "cannot write", errno);
   if (::rename(temporary.path().c_str(), path.c_str()) != 0) fail(path, "cannot replace it", errno);
   temporary.kept();
+}
+
+void replaceFile(const std::string& path, std::string_view content) {
+  replaceFile(path, [&](OutputSink& sink) { sink.write(content); });
 }
 
 }  // namespace host::svg_detail

@@ -48,19 +48,26 @@ std::vector<double> dashes(std::string_view value) {
 
 // Sets paint on or off, with its colour.
 void paint(std::string_view name, std::string_view value, bool& on, Color& color) {
-  if (value == "none") {
-    on = false;
-    return;
+  const PaintValue parsed = parsePaintValue(value, name);
+  switch (parsed.kind) {
+    case PaintValue::Kind::None:
+      on = false;
+      return;
+    case PaintValue::Kind::Url:
+      throw SyntaxError(quotedValue(name, value) +
+                        " is not supported: gradients and patterns cannot be read, only colours");
+    case PaintValue::Kind::ContextFill:
+    case PaintValue::Kind::ContextStroke:
+      throw SyntaxError(quotedValue(name, value) + " is not supported");
+    case PaintValue::Kind::Color:
+      break;
   }
-  if (value.starts_with("url(")) {
-    throw SyntaxError(quotedValue(name, value) +
-                      " is not supported: gradients and patterns cannot be read, only colours");
-  }
-  if (value == "currentColor") {
+  if (parsed.color.current) {
     throw SyntaxError(quotedValue(name, value) + " is not supported: give the colour itself");
   }
-  color = parseColor(value, name);
-  on = true;
+  // Fully transparent paint draws nothing.
+  on = parsed.color.alpha > 0;
+  color = parsed.color.color;
 }
 
 void apply(PaintStyle& style, std::string_view name, std::string_view value) {
@@ -169,7 +176,8 @@ PaintStyle resolvePaint(const PaintProperties& properties) {
 std::string formatPaintProperty(const PaintStyle& style, std::string_view name) {
   // Paint on with no colour paints nothing, as "none" says.
   const auto paintText = [](bool on, const Color& color) {
-    return on && color.kind != Color::Kind::None ? formatColor(color) : "none";
+    const bool colour = color.kind == Color::Kind::Gray || color.kind == Color::Kind::Rgb;
+    return on && colour ? formatColor(color) : "none";
   };
   if (name == "fill") return paintText(style.fillPaint, style.fillColor);
   if (name == "stroke") return paintText(style.strokePaint, style.strokeColor);

@@ -1,4 +1,4 @@
-// The d attribute of <path>: one subpath of lines and cubic curves.
+// The d attribute of <path>: subpaths of lines and cubic curves.
 #pragma once
 
 #include <string>
@@ -15,7 +15,12 @@ struct PathData {
   bool closed = false;
 };
 
-// Throws SyntaxError for anything a single path art cannot hold.
+// One PathData per subpath; quadratics and arcs become cubic pieces. Throws
+// SyntaxError naming the character where d goes wrong; empty d is no subpath.
+std::vector<PathData> parsePathDataList(std::string_view d);
+std::string formatPathDataList(const std::vector<PathData>& paths);
+
+// Exactly one subpath (or none for empty d); throws SyntaxError for several.
 PathData parsePathData(std::string_view d);
 std::string formatPathData(const PathData& path);
 

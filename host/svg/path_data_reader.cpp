@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/svg/path_data.hpp"
+#include "host/svg/path_data_arcs.hpp"
 #include "host/svg/syntax.hpp"
 
 namespace host::svg_detail {
@@ -25,13 +26,35 @@ std::string quoted(char command) {
   return std::string("'") + command + "'";
 }
 
+Point lerp23(Point from, Point control) {
+  return {from.x + 2.0 / 3.0 * (control.x - from.x), from.y + 2.0 / 3.0 * (control.y - from.y)};
+}
+
+Point mirror(Point control, Point about) {
+  return {2 * about.x - control.x, 2 * about.y - control.y};
+}
+
+// What the previous command leaves for S and T to mirror.
+enum class Last { Other, Cubic, Quadratic };
+
 class PathParser {
  public:
   explicit PathParser(std::string_view d) : d_(d) {}
 
-  PathData parse() {
+  std::vector<PathData> parse() {
+    try {
+      parseAll();
+    } catch (const SyntaxError& e) {
+      throw SyntaxError(std::string(e.what()) + " at character " + std::to_string(pos_ + 1) +
+                        " of d");
+    }
+    return std::move(paths_);
+  }
+
+ private:
+  void parseAll() {
     skipSpaces(d_, pos_);
-    if (pos_ == d_.size()) return {};
+    if (pos_ == d_.size()) return;
     if (d_[pos_] != 'M' && d_[pos_] != 'm') {
       throw SyntaxError("d must start with 'M', not \"" + std::string(d_.substr(pos_, 1)) + "\"");
     }
@@ -42,38 +65,21 @@ class PathParser {
       if (!std::isalpha(static_cast<unsigned char>(command))) {
         throw SyntaxError("unexpected \"" + std::string(1, command) + "\" in d");
       }
-      ++pos_;
       runCommand(command);
     }
-    return std::move(path_);
+    finishSubpath(true);
   }
 
- private:
   void runCommand(char command) {
-    if (path_.closed) {
-      throw SyntaxError(quoted(command) +
-                        " after 'Z': several subpaths in one path are not supported");
-    }
     const bool relative = std::islower(static_cast<unsigned char>(command));
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
-    switch (upper) {
-      case 'A':
-        throw SyntaxError("arc command " + quoted(command) + " is not supported");
-      case 'Q':
-      case 'T':
-        throw SyntaxError("quadratic command " + quoted(command) + " is not supported");
-      case 'Z':
-        close();
-        return;
-      case 'M':
-      case 'L':
-      case 'H':
-      case 'V':
-      case 'C':
-      case 'S':
-        break;
-      default:
-        throw SyntaxError("unknown command " + quoted(command) + " in d");
+    if (std::string_view("MLHVCSQTAZ").find(upper) == std::string_view::npos) {
+      throw SyntaxError("unknown command " + quoted(command) + " in d");
+    }
+    ++pos_;
+    if (upper == 'Z') {
+      close();
+      return;
     }
     // A command repeats while numbers follow; after M the repeats are lines.
     char current = upper;
@@ -95,6 +101,13 @@ class PathParser {
     const auto value = scanNumber(d_, pos_, "in d");
     if (!value) throw SyntaxError("missing number for " + quoted(command) + " in d");
     return *value;
+  }
+
+  // Arc flags are one digit each and need no separator after them.
+  bool flag(char command) {
+    skipSeparator(d_, pos_);
+    if (pos_ < d_.size() && (d_[pos_] == '0' || d_[pos_] == '1')) return d_[pos_++] == '1';
+    throw SyntaxError("arc flag for " + quoted(command) + " must be 0 or 1");
   }
 
   Point point(char command, bool relative) {
@@ -124,51 +137,103 @@ class PathParser {
       case 'C': {
         const Point c1 = point(command, relative);
         const Point c2 = point(command, relative);
-        curveTo(c1, c2, point(command, relative));
+        curveTo(c1, c2, point(command, relative), Last::Cubic, c2);
         return;
       }
       case 'S': {
-        // The first handle mirrors the previous curve's second one.
-        const Point c1 =
-            lastWasCurve_ ? Point{2 * current_.x - lastControl_.x, 2 * current_.y - lastControl_.y}
-                          : current_;
+        const Point c1 = last_ == Last::Cubic ? mirror(lastControl_, current_) : current_;
         const Point c2 = point(command, relative);
-        curveTo(c1, c2, point(command, relative));
+        curveTo(c1, c2, point(command, relative), Last::Cubic, c2);
         return;
       }
+      case 'Q': {
+        const Point q = point(command, relative);
+        quadTo(q, point(command, relative));
+        return;
+      }
+      case 'T': {
+        const Point q = last_ == Last::Quadratic ? mirror(lastControl_, current_) : current_;
+        quadTo(q, point(command, relative));
+        return;
+      }
+      case 'A':
+        arcTo(command, relative);
+        return;
       default:
         return;
     }
   }
 
-  void moveTo(Point p) {
-    if (drawn_) {
-      throw SyntaxError("second 'M' after drawing: several subpaths in one path are not supported");
+  void quadTo(Point q, Point p) {
+    const Point from = current_;
+    curveTo(lerp23(from, q), lerp23(p, q), p, Last::Quadratic, q);
+  }
+
+  void arcTo(char command, bool relative) {
+    ArcParameters arc;
+    arc.rx = number(command);
+    arc.ry = number(command);
+    arc.rotationDegrees = number(command);
+    arc.largeArc = flag(command);
+    arc.sweep = flag(command);
+    const Point to = point(command, relative);
+    const auto pieces = arcToCubics(current_, to, arc);
+    if (pieces.empty()) {
+      // Endpoints that coincide draw nothing, but the subpath goes on from here.
+      beginIfClosed();
+      last_ = Last::Other;
+      return;
     }
-    path_.segments = {Segment{p, p, p}};
+    for (const CubicPiece& piece : pieces) {
+      if (piece.c1 == current_ && piece.c2 == piece.end) {
+        lineTo(piece.end);
+      } else {
+        curveTo(piece.c1, piece.c2, piece.end, Last::Other, piece.c2);
+      }
+    }
+  }
+
+  void moveTo(Point p) {
+    finishSubpath(false);
+    open_ = true;
+    drawn_ = false;
+    path_.segments.push_back(Segment{p, p, p});
+    start_ = p;
     current_ = p;
-    lastWasCurve_ = false;
+    last_ = Last::Other;
+  }
+
+  // After Z a drawing command starts a new subpath at the closed one's start.
+  void beginIfClosed() {
+    if (open_) return;
+    finishSubpath(false);
+    open_ = true;
+    path_.segments.push_back(Segment{start_, start_, start_});
+    current_ = start_;
   }
 
   void lineTo(Point p) {
+    beginIfClosed();
     path_.segments.push_back(Segment{p, p, p});
-    advance(p, false);
+    advance(p, Last::Other, p);
   }
 
-  void curveTo(Point c1, Point c2, Point p) {
+  void curveTo(Point c1, Point c2, Point p, Last kind, Point control) {
+    beginIfClosed();
     path_.segments.back().out = c1;
     path_.segments.push_back(Segment{p, c2, p});
-    lastControl_ = c2;
-    advance(p, true);
+    advance(p, kind, control);
   }
 
-  void advance(Point p, bool curve) {
+  void advance(Point p, Last kind, Point control) {
     current_ = p;
-    lastWasCurve_ = curve;
+    last_ = kind;
+    lastControl_ = control;
     drawn_ = true;
   }
 
   void close() {
+    if (!open_) return;
     path_.closed = true;
     auto& segments = path_.segments;
     if (segments.size() > 1 && near(segments.back().p, segments.front().p)) {
@@ -176,21 +241,47 @@ class PathParser {
       segments.pop_back();
       segments.front().in = last.in == last.p ? segments.front().p : last.in;
     }
+    drawn_ = true;
+    open_ = false;
+    current_ = start_;
+    last_ = Last::Other;
+    finishSubpath(false);
+  }
+
+  // A moveto with nothing drawn after it is dropped, unless it is all of d.
+  void finishSubpath(bool atEnd) {
+    if (!path_.segments.empty() && (drawn_ || (atEnd && paths_.empty()))) {
+      paths_.push_back(std::move(path_));
+    }
+    path_ = PathData{};
+    drawn_ = false;
   }
 
   std::string_view d_;
   std::size_t pos_ = 0;
+  std::vector<PathData> paths_;
   PathData path_;
+  bool open_ = false;   // a subpath takes drawing commands
+  bool drawn_ = false;  // the open subpath has more than its moveto
+  Point start_;
   Point current_;
   Point lastControl_;
-  bool lastWasCurve_ = false;
-  bool drawn_ = false;
+  Last last_ = Last::Other;
 };
 
 }  // namespace
 
-PathData parsePathData(std::string_view d) {
+std::vector<PathData> parsePathDataList(std::string_view d) {
   return PathParser(d).parse();
+}
+
+PathData parsePathData(std::string_view d) {
+  std::vector<PathData> paths = parsePathDataList(d);
+  if (paths.size() > 1) {
+    throw SyntaxError("d has " + std::to_string(paths.size()) +
+                      " subpaths: several subpaths in one path are not supported");
+  }
+  return paths.empty() ? PathData{} : std::move(paths.front());
 }
 
 bool isSmooth(const Segment& segment) {

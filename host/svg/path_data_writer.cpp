@@ -40,4 +40,14 @@ std::string formatPathData(const PathData& path) {
   return out;
 }
 
+std::string formatPathDataList(const std::vector<PathData>& paths) {
+  std::string out;
+  for (const PathData& path : paths) {
+    if (path.segments.empty()) continue;
+    if (!out.empty()) out += ' ';
+    out += formatPathData(path);
+  }
+  return out;
+}
+
 }  // namespace host::svg_detail

@@ -1,23 +1,24 @@
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <map>
+#include <optional>
 #include <type_traits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <pugixml.hpp>
 
+#include "host/svg/element_outline.hpp"
 #include "host/svg/element_roles.hpp"
-#include "host/svg/paint.hpp"
-#include "host/svg/path_data.hpp"
+#include "host/svg/element_style.hpp"
 #include "host/svg/svg.hpp"
 #include "host/svg/syntax.hpp"
 #include "host/svg/transform_list.hpp"
-#include "host/svg/xml_escape.hpp"
+#include "host/svg/viewport.hpp"
 
 namespace host {
 
@@ -25,96 +26,60 @@ namespace {
 
 using namespace svg_detail;
 
-constexpr unsigned kParseOptions =
-    pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata;
+// Offsets of elements are those of the file's own bytes: no conversion, no
+// whitespace nodes (the bytes keep them).
+constexpr unsigned kParseOptions = pugi::parse_default;
+constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 
-// What an element inherits from the elements around it.
-struct Scope {
-  Matrix ctm;  // to the root's user space
-  PaintProperties paint;
+// What an element's children inherit.
+struct Frame {
+  pugi::xml_node next;  // the next child to look at
+  Art* container;       // where art goes; null at the root, whose art goes into layers
+  Matrix ctm;           // from the children's user space to the root's
+  ElementStyle style;
+  ViewportSize viewport;
+  bool hidden;
 };
 
-Attributes attributesOf(pugi::xml_node node) {
-  Attributes out;
-  for (const pugi::xml_attribute a : node.attributes()) out.emplace_back(a.name(), a.value());
-  return out;
-}
-
-std::string markup(pugi::xml_node node) {
-  if (node.type() == pugi::node_pcdata) return escapeText(trim(node.value()));
-  std::ostringstream out;
-  node.print(out, "", pugi::format_raw);
-  return out.str();
-}
-
-bool isLayer(pugi::xml_node g) {
-  return std::string_view(g.attribute("inkscape:groupmode").value()) == "layer" ||
-         g.attribute("data-layer");
-}
-
-// Canvas lengths in user units (CSS pixels).
-double canvasLength(std::string_view name, std::string_view value) {
-  static constexpr std::array<std::pair<std::string_view, double>, 7> kUnits{{
-      {"", 1},
-      {"px", 1},
-      {"pt", 96.0 / 72},
-      {"pc", 16},
-      {"mm", 96 / 25.4},
-      {"cm", 96 / 2.54},
-      {"in", 96},
-  }};
-  const std::string_view t = trim(value);
-  std::size_t pos = 0;
-  const auto number = scanNumber(t, pos, "in " + std::string(name));
-  const std::string_view unit = t.substr(pos);
-  const auto known =
-      std::find_if(kUnits.begin(), kUnits.end(), [&](const auto& u) { return u.first == unit; });
-  if (!number || known == kUnits.end() || *number < 0) {
-    throw SyntaxError(std::string(name) + " \"" + std::string(t) +
-                      "\" is not supported: give a length in px, pt, pc, mm, cm or in");
-  }
-  return *number * known->second;
-}
-
-// Clipping, masking and filtering happen in the element's own coordinates,
-// which baking the transform into the points would change.
-void requireBakeable(const Attributes& attributes, const Matrix& ctm) {
-  if (isIdentity(ctm)) return;
-  const auto check = [](const std::string& name, std::string_view value) {
-    if ((name == "clip-path" || name == "mask" || name == "filter") && trim(value) != "none") {
-      throw SyntaxError(name + " under a transform is not supported");
-    }
-  };
-  for (const auto& [name, value] : attributes) {
-    check(name, value);
-    if (name != "style") continue;
-    for (const auto& [property, text] : parseStyleAttribute(value)) check(property, text);
-  }
+bool finite(const Point& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
 class Reader {
  public:
-  Reader(std::string_view text, std::string name) : text_(text), name_(std::move(name)) {}
+  Reader(Document& document, std::string name)
+      : document_(document), text_(document.source), name_(std::move(name)) {}
 
-  Document read() {
-    pugi::xml_document xml;
+  void read() {
+    if (text_.starts_with("\xff\xfe") || text_.starts_with("\xfe\xff") ||
+        text_.starts_with(std::string_view("\0\0\xfe\xff", 4))) {
+      throw SvgError(name_ +
+                     ": not an XML file the host reads: UTF-16 and UTF-32 are not supported");
+    }
     const pugi::xml_parse_result parsed =
-        xml.load_buffer(text_.data(), text_.size(), kParseOptions);
+        xml_.load_buffer(text_.data(), text_.size(), kParseOptions, pugi::encoding_utf8);
     if (!parsed) {
       throw SvgError(name_ + ": not an XML file: " + parsed.description() + " at line " +
                      std::to_string(lineAt(parsed.offset)));
     }
-    const pugi::xml_node root = xml.document_element();
-    if (std::string_view(root.name()) != "svg") fail(root, "the root element must be <svg>");
-    styleSheet_ = bool(
-        root.find_node([](pugi::xml_node n) { return std::string_view(n.name()) == "style"; }));
-    Document document;
-    document.layers.clear();
-    Scope scope;
-    guarded(root, [&] { readRoot(root, document, scope); });
-    readTop(root, document, scope);
-    if (document.layers.empty()) document.layers.push_back(std::make_unique<Art>(ArtKind::Layer));
-    return document;
+    const pugi::xml_node root = xml_.document_element();
+    for (const pugi::xml_attribute a : root.attributes()) {
+      const std::string_view name = a.name();
+      if (name.starts_with("xmlns:") && a.value() == kSvgNamespace)
+        svgPrefixes_.push_back(std::string(name.substr(6)));
+    }
+    if (localName(root) != "svg") fail(root, "the root element must be <svg>");
+    styles_.emplace(root);
+    document_.layers.clear();
+    guarded(root, [&] { readRoot(root); });
+    walk();
+    if (document_.layers.empty()) document_.layers.push_back(std::make_unique<Art>(ArtKind::Layer));
+    for (const auto& [text, where] : notes_) {
+      document_.notes.push_back(
+          where.first +
+          (where.second > 1 ? " and " + std::to_string(where.second - 1) + " more" : "") + ": " +
+          text);
+    }
   }
 
  private:
@@ -143,214 +108,238 @@ class Reader {
     }
   }
 
-  [[noreturn]] void refuse(pugi::xml_node node, Role role) const {
-    const std::string tag = "<" + std::string(node.name()) + ">";
-    if (role == Role::Convertible) fail(node, tag + " is not supported: convert it to a path");
-    fail(node, tag + " is not supported");
-  }
-
-  void readRoot(pugi::xml_node root, Document& document, Scope& scope) const {
-    const Attributes attributes = attributesOf(root);
-    for (const auto& [name, value] : attributes) {
-      if (name == "xmlns") continue;  // always written
-      if (name == "width") {
-        document.width = canvasLength(name, value);
-      } else if (name == "height") {
-        document.height = canvasLength(name, value);
-      } else if (name == "viewBox") {
-        document.viewBox = value;
-      } else if (name == "transform") {
-        scope.ctm = parseTransform(value);
-      } else {
-        document.rootAttributes.emplace_back(name, value);
-      }
+  // Same remark on many elements: reported once, with the first and a count.
+  void note(pugi::xml_node node, std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+      auto [it, added] = notes_.try_emplace(text, std::string(), 0);
+      if (added) it->second.first = describe(node);
+      ++it->second.second;
     }
-    mergePaint(scope.paint, attributes);
+    texts.clear();
   }
 
-  void readTop(pugi::xml_node root, Document& document, const Scope& scope) const {
-    Art* loose = nullptr;  // the layer without wrapper that takes loose art
-    std::string pending;
-    for (const pugi::xml_node child : root.children()) {
-      const Role role = roleOf(child);
-      if (role == Role::Skip) continue;
-      if (role == Role::Inert) {
-        pending += markup(child);
+  // The name inside the SVG namespace, empty for other namespaces' elements.
+  std::string_view localName(pugi::xml_node node) const {
+    const std::string_view name = node.name();
+    const std::size_t colon = name.find(':');
+    if (colon == std::string_view::npos) return name;
+    const std::string_view prefix = name.substr(0, colon);
+    for (const std::string& p : svgPrefixes_)
+      if (p == prefix) return name.substr(colon + 1);
+    return {};
+  }
+
+  void readRoot(pugi::xml_node root) {
+    document_.root = static_cast<SourceOffset>(root.offset_debug());
+    document_.viewBox = root.attribute("viewBox").value();
+    const CanvasSize canvas = canvasSize(root);
+    document_.width = canvas.width;
+    document_.height = canvas.height;
+    Matrix ctm;
+    if (const pugi::xml_attribute t = root.attribute("transform")) ctm = parseTransform(t.value());
+    document_.rootTransform = ctm;
+    std::vector<std::string> texts;
+    ElementStyle style = styles_->compute(root, ElementStyle{}, texts);
+    note(root, texts);
+    stack_.push_back(Frame{root.first_child(), nullptr, ctm, std::move(style), canvas.viewport,
+                           styles_->displayNone(root)});
+  }
+
+  // Depth first without recursion: files nest groups thousands deep.
+  void walk() {
+    while (!stack_.empty()) {
+      Frame& frame = stack_.back();
+      const pugi::xml_node node = frame.next;
+      if (!node) {
+        stack_.pop_back();
         continue;
       }
-      if (role == Role::Group && isLayer(child)) {
-        auto layer = guarded(child, [&] { return readGroup(child, scope, ArtKind::Layer); });
-        layer->leadingXml = std::move(pending);
-        pending.clear();
-        document.layers.push_back(std::move(layer));
-        loose = nullptr;
-        continue;
-      }
-      if (!loose) loose = document.layers.emplace_back(std::make_unique<Art>(ArtKind::Layer)).get();
-      adopt(*loose, readArt(child, role, scope), pending);
-    }
-    (loose ? loose->trailingXml : document.trailingXml) = std::move(pending);
-  }
-
-  void readChildren(pugi::xml_node parent, Art& into, const Scope& scope) const {
-    std::string pending;
-    for (const pugi::xml_node child : parent.children()) {
-      const Role role = roleOf(child);
-      if (role == Role::Skip) continue;
-      if (role == Role::Inert) {
-        pending += markup(child);
-        continue;
-      }
-      adopt(into, readArt(child, role, scope), pending);
-    }
-    into.trailingXml = std::move(pending);
-  }
-
-  static void adopt(Art& container, std::unique_ptr<Art> art, std::string& pending) {
-    art->leadingXml = std::move(pending);
-    pending.clear();
-    appendChild(container, std::move(art));
-  }
-
-  std::unique_ptr<Art> readArt(pugi::xml_node node, Role role, const Scope& scope) const {
-    switch (role) {
-      case Role::Path:
-        return guarded(node, [&] { return readPath(node, scope); });
-      case Role::Group:
-        return guarded(node, [&] { return readGroup(node, scope, ArtKind::Group); });
-      case Role::Kept:
-        return guarded(node, [&] { return readKept(node, scope); });
-      default:
-        refuse(node, role);
+      frame.next = node.next_sibling();
+      if (node.type() != pugi::node_element) continue;
+      const std::string_view local = localName(node);
+      const Role role = local.empty() ? Role::NotArt : roleOf(local);
+      if (role == Role::NotArt) continue;
+      guarded(node, [&] { visit(node, local, role); });
     }
   }
 
-  // Takes the attributes every art shares; false for any other.
-  bool common(Art& art, const std::string& name, const std::string& value) const {
-    if (name == "id") {
-      art.id = value;
-    } else if (name == "data-selected" || name == "data-fully-selected") {
+  // Where art read at the top goes: layers, and loose art into layers of its own.
+  Art& topContainer() {
+    if (!loose_)
+      loose_ = document_.layers.emplace_back(std::make_unique<Art>(ArtKind::Layer)).get();
+    return *loose_;
+  }
+
+  static bool isLayer(pugi::xml_node g) {
+    return std::string_view(g.attribute("inkscape:groupmode").value()) == "layer" ||
+           g.attribute("data-layer");
+  }
+
+  static std::int32_t selection(pugi::xml_node node) {
+    std::int32_t bits = 0;
+    for (const auto& [name, bit] : {std::pair{"data-selected", kSelected},
+                                    std::pair{"data-fully-selected", kFullySelected}}) {
+      const pugi::xml_attribute a = node.attribute(name);
+      if (!a) continue;
+      const std::string_view value = a.value();
       if (value != "true" && value != "false") {
-        throw SyntaxError(name + " \"" + value + "\" must be true or false");
+        throw SyntaxError(std::string(name) + " \"" + std::string(value) +
+                          "\" must be true or false");
       }
-      if (value == "true") art.attributes |= name == "data-selected" ? kSelected : kFullySelected;
-    } else if (name == "class" && styleSheet_ && art.kind != ArtKind::Text &&
-               art.kind != ArtKind::Image) {
-      throw SyntaxError(
-          "paint from a class and a <style> sheet is not supported: give it in "
-          "attributes or in style");
-    } else {
-      return false;
+      if (value == "true") bits |= bit;
     }
-    return true;
+    return bits;
   }
 
-  std::unique_ptr<Art> readPath(pugi::xml_node node, const Scope& scope) const {
-    auto art = std::make_unique<Art>(ArtKind::Path);
-    const Attributes attributes = attributesOf(node);
-    Matrix own;
-    std::string d;
-    for (const auto& [name, value] : attributes) {
-      if (common(*art, name, value) || isPaintProperty(name)) continue;
-      if (name == "d") {
-        d = value;
-      } else if (name == "transform") {
-        own = parseTransform(value);
-      } else if (name == "style") {
-        // Paint goes into the style; the rest is kept for writing back.
-        Attributes rest = parseStyleAttribute(value);
-        std::erase_if(rest, [](const auto& decl) { return isPaintProperty(decl.first); });
-        if (!rest.empty()) art->xmlAttributes.emplace_back(name, formatStyleAttribute(rest));
+  void visit(pugi::xml_node node, std::string_view local, Role role) {
+    // Copies: pushing a frame moves the one this element is in.
+    const Frame parent = stack_.back();
+    std::vector<std::string> texts;
+    ElementStyle style = styles_->compute(node, parent.style, texts);
+    const bool hidden = parent.hidden || styles_->displayNone(node);
+    Matrix ctm = parent.ctm;
+    if (const pugi::xml_attribute t = node.attribute("transform"))
+      ctm = ctm * parseTransform(t.value());
+
+    ArtKind kind = ArtKind::Placed;
+    std::optional<Outline> outline;
+    ViewportSize viewport = parent.viewport;
+    switch (role) {
+      case Role::Group:
+        kind = !parent.container && local == "g" && isLayer(node) ? ArtKind::Layer : ArtKind::Group;
+        if (local == "svg") {
+          const std::optional<Matrix> inner = nestedViewport(node, parent.viewport, viewport);
+          if (!inner) {
+            texts.push_back(
+                "a nested <svg> whose size depends on an unknown viewport is kept as it is");
+            note(node, texts);
+            return;
+          }
+          ctm = ctm * *inner;
+        }
+        break;
+      case Role::Shape:
+        outline = outlineOf(node, local, parent.viewport);
+        if (outline->paths.size() == 1) kind = ArtKind::Path;
+        if (outline->paths.size() > 1) kind = ArtKind::CompoundPath;
+        break;
+      case Role::Text:
+        kind = ArtKind::Text;
+        break;
+      case Role::Image:
+        kind = ArtKind::Image;
+        break;
+      case Role::Placed:
+      case Role::NotArt:
+        break;
+    }
+
+    auto art = std::make_unique<Art>(kind);
+    art->source = static_cast<SourceOffset>(node.offset_debug());
+    art->id = node.attribute("id").value();
+    art->attributes = selection(node);
+    art->attributesRead = art->attributes;
+    if (hidden || style.invisible) art->attributes |= kHidden;
+
+    if (outline && !outline->paths.empty()) {
+      PaintStyle paint = styles_->paintOf(style, texts);
+      const double lineScale = std::sqrt(std::abs(ctm.a * ctm.d - ctm.b * ctm.c));
+      paint.strokeWidth *= lineScale;
+      for (double& dash : paint.dash) dash *= lineScale;
+      paint.dashOffset *= lineScale;
+      art->style = paint;
+      if (kind == ArtKind::Path) {
+        place(*art, outline->paths.front(), ctm);
       } else {
-        art->xmlAttributes.emplace_back(name, value);
+        for (PathData& data : outline->paths) {
+          auto member = std::make_unique<Art>(ArtKind::Path);
+          member->style = paint;
+          member->attributes = art->attributes;
+          place(*member, data, ctm);
+          appendChild(*art, std::move(member));
+        }
       }
     }
-    const Matrix ctm = scope.ctm * own;
-    requireBakeable(attributes, ctm);
+    note(node, texts);
 
-    PathData data = parsePathData(d);
-    // The file's y grows downward, the document's upward.
-    const auto place = [&](Point p) {
-      const Point q = apply(ctm, p);
-      return Point{q.x, -q.y};
-    };
+    Art* added = nullptr;
+    if (kind == ArtKind::Layer) {
+      added = document_.layers.emplace_back(std::move(art)).get();
+      loose_ = nullptr;
+    } else {
+      added = appendChild(parent.container ? *parent.container : topContainer(), std::move(art));
+    }
+    if (role == Role::Group) {
+      if (!isIdentity(ctm)) document_.userSpaces.emplace(added, ctm);
+      stack_.push_back(Frame{node.first_child(), added, ctm, std::move(style), viewport, hidden});
+    }
+  }
+
+  // Document coordinates: the root's user space with y upward.
+  static void place(Art& art, PathData& data, const Matrix& ctm) {
     for (Segment& s : data.segments) {
-      s.p = place(s.p);
-      s.in = place(s.in);
-      s.out = place(s.out);
+      for (Point* p : {&s.p, &s.in, &s.out}) {
+        const Point q = apply(ctm, *p);
+        *p = Point{q.x, -q.y};
+        if (!finite(*p)) throw SyntaxError("its coordinates are not finite after its transforms");
+      }
       s.corner = !isSmooth(s);
     }
-    art->segments = std::move(data.segments);
-    art->closed = data.closed;
-
-    PaintProperties paint = scope.paint;
-    mergePaint(paint, attributes);
-    art->style = resolvePaint(paint);
-    const double lineScale = std::sqrt(std::abs(ctm.a * ctm.d - ctm.b * ctm.c));
-    art->style.strokeWidth *= lineScale;
-    for (double& dash : art->style.dash) dash *= lineScale;
-    art->style.dashOffset *= lineScale;
-    return art;
+    art.segments = std::move(data.segments);
+    art.closed = data.closed;
   }
 
-  std::unique_ptr<Art> readGroup(pugi::xml_node node, const Scope& scope, ArtKind kind) const {
-    auto art = std::make_unique<Art>(kind);
-    art->element = "g";
-    const Attributes attributes = attributesOf(node);
-    Scope inner = scope;
-    for (const auto& [name, value] : attributes) {
-      if (common(*art, name, value)) continue;
-      if (name == "transform") {
-        inner.ctm = scope.ctm * parseTransform(value);
-      } else {
-        art->xmlAttributes.emplace_back(name, value);
-      }
-    }
-    requireBakeable(attributes, inner.ctm);
-    mergePaint(inner.paint, attributes);
-    readChildren(node, *art, inner);
-    return art;
-  }
-
-  std::unique_ptr<Art> readKept(pugi::xml_node node, const Scope& scope) const {
-    const std::string_view name = node.name();
-    auto art = std::make_unique<Art>(name == "text" ? ArtKind::Text : ArtKind::Image);
-    art->element = name;
-    art->placement = scope.ctm;
-    for (const auto& [attribute, value] : attributesOf(node)) {
-      if (common(*art, attribute, value)) continue;
-      if (attribute == "transform") parseTransform(value);  // refuse a bad one now
-      art->xmlAttributes.emplace_back(attribute, value);
-    }
-    for (const pugi::xml_node child : node.children()) {
-      std::ostringstream out;
-      child.print(out, "", pugi::format_raw);
-      art->innerXml += out.str();
-    }
-    return art;
-  }
-
+  Document& document_;
   std::string_view text_;
   std::string name_;
-  bool styleSheet_ = false;
+  pugi::xml_document xml_;
+  std::vector<std::string> svgPrefixes_;
+  std::optional<ElementStyles> styles_;
+  std::vector<Frame> stack_;
+  Art* loose_ = nullptr;
+  std::map<std::string, std::pair<std::string, int>> notes_;
 };
+
+// Refuses what is no regular file before opening it for reading, and checks
+// again what was opened: a FIFO or a device would block or never end.
+std::string readFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) throw SvgError(path + ": cannot open: " + std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throw SvgError(path + ": cannot open: " + std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) throw SvgError(path + ": cannot open: it is a folder");
+  if (!S_ISREG(info.st_mode)) throw SvgError(path + ": cannot open: it is no regular file");
+  std::string content(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t done = 0;
+  for (;;) {
+    if (done == content.size()) content.resize(content.size() + 65536);
+    const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw SvgError(path + ": cannot read: " + std::strerror(errno));
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  content.resize(done);
+  return content;
+}
 
 }  // namespace
 
 Document readSvgText(const std::string& text, const std::string& nameForMessages) {
-  return Reader(text, nameForMessages).read();
+  Document document;
+  document.source = text;
+  Reader(document, nameForMessages).read();
+  return document;
 }
 
 Document readSvg(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
-    throw SvgError(path + ": cannot open: it is a folder");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SvgError(path + ": cannot open: " + std::strerror(errno));
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) throw SvgError(path + ": cannot read: " + std::strerror(errno));
-  Document document = readSvgText(content.str(), path);
+  Document document;
+  document.source = readFile(path);
+  Reader(document, path).read();
   document.path = path;
   return document;
 }

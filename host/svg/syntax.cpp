@@ -45,7 +45,8 @@ void skipSeparator(std::string_view text, std::size_t& pos) {
   }
 }
 
-std::optional<double> scanNumber(std::string_view text, std::size_t& pos, std::string_view where) {
+std::optional<double> scanNumber(std::string_view text, std::size_t& pos, std::string_view where,
+                                 bool unitMayFollow) {
   const std::size_t start = pos;
   std::size_t i = start;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
@@ -65,8 +66,8 @@ std::optional<double> scanNumber(std::string_view text, std::size_t& pos, std::s
     std::size_t e = i + 1;
     if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
     const std::size_t expEnd = skipDigits(text, e);
-    if (expEnd == e) badNumber(text.substr(start, e - start), where);
-    i = expEnd;
+    if (expEnd == e && !unitMayFollow) badNumber(text.substr(start, e - start), where);
+    if (expEnd > e) i = expEnd;
   }
   // from_chars takes no leading plus.
   const std::size_t from = text[start] == '+' ? start + 1 : start;

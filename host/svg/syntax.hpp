@@ -23,8 +23,10 @@ void skipSeparator(std::string_view text, std::size_t& pos);
 
 // The number in the SVG grammar that starts at pos, which moves past it; none,
 // with pos unchanged, when no number starts there. A malformed one throws,
-// naming `where` ("in d").
-std::optional<double> scanNumber(std::string_view text, std::size_t& pos, std::string_view where);
+// naming `where` ("in d"). When a unit may follow, an "e" not followed by an
+// exponent's digits ends the number ("1em").
+std::optional<double> scanNumber(std::string_view text, std::size_t& pos, std::string_view where,
+                                 bool unitMayFollow = false);
 // The whole text as one number, with "px" allowed after it when pxAllowed.
 double parseNumber(std::string_view text, std::string_view where, bool pxAllowed = false);
 

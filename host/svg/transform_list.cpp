@@ -34,9 +34,15 @@ class TransformParser {
   Matrix parse() {
     Matrix result;
     skipSpaces(text_, pos_);
+    if (trim(text_) == "none") return result;
     while (pos_ < text_.size()) {
       result = result * item();
+      const std::size_t before = pos_;
       skipSeparator(text_, pos_);
+      if (pos_ == text_.size() && pos_ > before &&
+          text_.find(',', before) != std::string_view::npos) {
+        fail("a comma after the last transform");
+      }
     }
     return result;
   }
@@ -96,7 +102,12 @@ class TransformParser {
       const auto value = scanNumber(text_, pos_, "in transform");
       if (!value) fail("expected a number or ')'");
       values.push_back(*value);
+      const std::size_t before = pos_;
       skipSeparator(text_, pos_);
+      if (pos_ < text_.size() && text_[pos_] == ')' &&
+          text_.substr(before, pos_ - before).find(',') != std::string_view::npos) {
+        fail("a comma before ')'");
+      }
     }
     if (pos_ == text_.size()) fail("missing ')'");
     ++pos_;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/windows/utf8.hpp"
+#include "host/base/utf8.hpp"
 
 namespace host::windows {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/session/transcript.hpp"
+#include "host/base/transcript.hpp"
 #include "host/windows/alert_layout.hpp"
 #include "host/windows/snapshot.hpp"
 #include "host/windows/window_report.hpp"

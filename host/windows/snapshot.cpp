@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <sstream>
 
+#include "host/base/utf8.hpp"
+#include "host/base/xml_escape.hpp"
 #include "host/windows/alert_layout.hpp"
 #include "host/windows/png_encoder.hpp"
 #include "host/windows/text_metrics.hpp"
-#include "host/windows/utf8.hpp"
 
 namespace host::windows {
 namespace {
@@ -15,29 +16,9 @@ constexpr char kTextColour[] = "#000000";
 constexpr char kDisabledColour[] = "#6d6d6d";
 constexpr std::int32_t kPadding = 3;  // inside edits
 
+// Window texts may hold any bytes; the picture shows U+FFFD for those that are no UTF-8.
 std::string escaped(std::string_view raw) {
-  const std::string text = sanitizeUtf8(raw);
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        // XML 1.0 allows no other control characters.
-        out += static_cast<unsigned char>(c) < 0x20 && c != '\t' ? ' ' : c;
-    }
-  }
-  return out;
+  return escapeText(sanitizeUtf8(raw));
 }
 
 // Baseline of one line of text centred vertically in a box.

@@ -1,6 +1,6 @@
 #include "host/windows/text_metrics.hpp"
 
-#include "host/windows/utf8.hpp"
+#include "host/base/utf8.hpp"
 
 namespace host::windows {
 namespace {

@@ -1,8 +1,8 @@
 // The user's clicks, typing and keys, delivered to the topmost modal window.
 #include <charconv>
 
-#include "host/session/transcript.hpp"
-#include "host/windows/utf8.hpp"
+#include "host/base/transcript.hpp"
+#include "host/base/utf8.hpp"
 #include "host/windows/window_report.hpp"
 #include "host/windows/window_system.hpp"
 

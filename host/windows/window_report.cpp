@@ -1,6 +1,6 @@
 #include "host/windows/window_report.hpp"
 
-#include "host/session/json_line.hpp"
+#include "host/base/json_line.hpp"
 
 namespace host::windows {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "host/session/transcript.hpp"
+#include "host/base/transcript.hpp"
 #include "host/windows/window_report.hpp"
 
 namespace host::windows {

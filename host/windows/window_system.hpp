@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "abi/hdi_window_suite.h"
-#include "host/session/json_line.hpp"
+#include "host/base/json_line.hpp"
 #include "host/windows/keys.hpp"
 #include "host/windows/modal_input.hpp"
 #include "host/windows/screen.hpp"

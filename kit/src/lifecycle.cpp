@@ -9,7 +9,7 @@
 #include "host_suites.hpp"
 #include "notifier_types.hpp"
 #include "runtime.hpp"
-#include "web_services.hpp"
+#include "web/kit_services.hpp"
 
 namespace hdi::core::internal {
 namespace {

@@ -35,12 +35,7 @@ void expectSameArt(const Art& expected, const Art& actual) {
   EXPECT_EQ(expected.segments, actual.segments);
   EXPECT_EQ(expected.closed, actual.closed);
   EXPECT_EQ(expected.style, actual.style);
-  EXPECT_EQ(expected.element, actual.element);
-  EXPECT_EQ(expected.xmlAttributes, actual.xmlAttributes);
-  EXPECT_EQ(expected.innerXml, actual.innerXml);
   EXPECT_TRUE(expected.placement == actual.placement);
-  EXPECT_EQ(expected.leadingXml, actual.leadingXml);
-  EXPECT_EQ(expected.trailingXml, actual.trailingXml);
   expectSameChildren(expected, actual);
 }
 
@@ -48,8 +43,6 @@ void expectSameDocument(const Document& expected, const Document& actual) {
   EXPECT_EQ(expected.width, actual.width);
   EXPECT_EQ(expected.height, actual.height);
   EXPECT_EQ(expected.viewBox, actual.viewBox);
-  EXPECT_EQ(expected.rootAttributes, actual.rootAttributes);
-  EXPECT_EQ(expected.trailingXml, actual.trailingXml);
   ASSERT_EQ(expected.layers.size(), actual.layers.size());
   for (std::size_t i = 0; i < expected.layers.size(); ++i) {
     SCOPED_TRACE("layer " + std::to_string(i));

@@ -141,10 +141,10 @@ std::string writtenPath(const PaintStyle& style) {
 
 TEST(PaintWriting, TheArrowheadIsBlackWithoutStroke) {
   const std::string path = writtenPath(arrowheadStyle());
-  EXPECT_NE(path.find(R"x(fill="#000000" stroke="none")x"), std::string::npos) << path;
+  EXPECT_NE(path.find(R"x(style="fill:#000000;stroke:none;)x"), std::string::npos) << path;
   // The stroke fields are written too, so that a reread gives them back.
-  EXPECT_NE(path.find(R"x(stroke-width="0.5" stroke-linecap="round" stroke-linejoin="round")x"
-                      R"x( stroke-miterlimit="1")x"),
+  EXPECT_NE(path.find(R"x(stroke-width:0.5;stroke-linecap:round;stroke-linejoin:round;)x"
+                      R"x(stroke-miterlimit:1)x"),
             std::string::npos)
       << path;
 }
@@ -156,7 +156,7 @@ TEST(PaintWriting, GrayIsInk) {
   s.strokePaint = true;
   s.strokeColor = gray(0.25);
   const std::string path = writtenPath(s);
-  EXPECT_NE(path.find(R"x(fill="#ffffff" stroke="#bfbfbf")x"), std::string::npos) << path;
+  EXPECT_NE(path.find(R"x(fill:#ffffff;stroke:#bfbfbf)x"), std::string::npos) << path;
 }
 
 TEST(PaintWriting, PaintOffOrWithoutColourIsNone) {
@@ -165,16 +165,19 @@ TEST(PaintWriting, PaintOffOrWithoutColourIsNone) {
   s.fillColor = gray(1);
   s.strokePaint = true;  // but no colour
   const std::string path = writtenPath(s);
-  EXPECT_NE(path.find(R"x(fill="none" stroke="none")x"), std::string::npos) << path;
+  EXPECT_NE(path.find(R"x(fill:none;stroke:none)x"), std::string::npos) << path;
 }
 
-TEST(PaintWriting, DefaultsAreLeftOut) {
+// New art says every paint property, so that nothing its group passes down
+// and no ordinary style sheet rule changes how it looks.
+TEST(PaintWriting, DefaultsAreWrittenToo) {
   PaintStyle s;
   s.fillPaint = true;
   s.fillColor = rgb(1, 0, 0);
   const std::string path = writtenPath(s);
-  EXPECT_EQ(path.find("stroke-"), std::string::npos) << path;
-  EXPECT_EQ(path.find("fill-rule"), std::string::npos) << path;
+  EXPECT_NE(path.find("stroke-linecap:butt"), std::string::npos) << path;
+  EXPECT_NE(path.find("fill-rule:nonzero"), std::string::npos) << path;
+  EXPECT_NE(path.find("marker:none"), std::string::npos) << path;
 }
 
 TEST(PaintWriting, ReadingTheWrittenStyleGivesItBack) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {at(0.1, 0.2), at(0.30000000000000004, 0.2),
                   at(0.10000000000000003, 0.30000000000000004)},
                  true},
-        PathCase{"MoveBeforeDrawingIsReplaced", "M 5 5 M 1 1 L 2 2", {at(1, 1), at(2, 2)}}),
+        PathCase{"MoveBeforeDrawingIsReplaced", "M 5 5 M 1 1 L 2 2", {at(1, 1), at(2, 2)}},
+        PathCase{"QuadraticIsACubic",
+                 "M 0 0 Q 3 6 6 0",
+                 {at(0, 0, {0, 0}, {2, 4}), at(6, 0, {4, 4}, {6, 0})}},
+        PathCase{"SmoothQuadraticWithoutAPreviousOneIsStraight",
+                 "M 0 0 t 6 3",
+                 {at(0, 0), at(6, 3, {2, 1}, {6, 3})}},
+        PathCase{"MoveAfterCloseWithNothingDrawnIsDropped",
+                 "M0 0 L 1 1 Z M 2 2",
+                 {at(0, 0), at(1, 1)},
+                 true}),
     [](const ::testing::TestParamInfo<PathCase>& param) { return param.param.name; });
+
+TEST(PathArcs, ReadAsCubicPiecesOfAtMostAQuarterTurn) {
+  const Document doc = readBody(R"x(<path d="M 10 0 A 10 10 0 0 1 -10 0 a 10 10 0 0 1 20 0"/>)x");
+  const Art& path = firstArt(doc);
+  ASSERT_EQ(path.segments.size(), 5u);
+  const double k = 10 * 4.0 / 3.0 * (std::sqrt(2.0) - 1);  // handle length of a quarter circle
+  const Point expected[] = {{10, 0}, {0, -10}, {-10, 0}, {0, 10}, {10, 0}};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_NEAR(path.segments[i].p.x, expected[i].x, 1e-12) << i;
+    EXPECT_NEAR(path.segments[i].p.y, expected[i].y, 1e-12) << i;
+  }
+  EXPECT_NEAR(path.segments[0].out.y, -k, 1e-12);
+  EXPECT_NEAR(path.segments[1].in.x, k, 1e-12);
+}
 
 TEST(PathCoordinates, YIsNegatedIntoTheDocument) {
   const Document doc = readBody(R"x(<path d="M 10 20 L 30 -40"/>)x");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "svg_test_support.hpp"
@@ -34,19 +35,10 @@ TEST_P(Refused, WithAMessageNamingFileElementAndFault) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refused,
     ::testing::Values(
-        Refusal{"Arc", withBody(R"x(<path id="p3" d="M0 0 A 5 5 0 0 1 10 10"/>)x"),
-                "drawing.svg: <path id=\"p3\">: arc command 'A' is not supported"},
-        Refusal{"RelativeArc", withBody(R"x(<path d="M0 0 a 5 5 0 0 1 10 10"/>)x"),
-                "arc command 'a' is not supported"},
-        Refusal{"Quadratic", withBody(R"x(<path id="q" d="M0 0 Q 5 5 10 0"/>)x"),
-                "<path id=\"q\">: quadratic command 'Q' is not supported"},
-        Refusal{"SmoothQuadratic", withBody(R"x(<path d="M0 0 t 10 0"/>)x"),
-                "quadratic command 't' is not supported"},
         Refusal{"SecondSubpath", withBody(R"x(<path d="M0 0 L 1 1 M 5 5 L 6 6"/>)x"),
                 "several subpaths in one path are not supported"},
-        Refusal{"MoveAfterClose", withBody(R"x(<path d="M0 0 L 1 1 Z M 2 2"/>)x"),
-                "'M' after 'Z': several subpaths in one path are not supported"},
-        Refusal{"LineAfterClose", withBody(R"x(<path d="M0 0 L 1 1 z l 3 3"/>)x"), "'l' after 'Z'"},
+        Refusal{"LineAfterClose", withBody(R"x(<path d="M0 0 L 1 1 z l 3 3"/>)x"),
+                "d has 2 subpaths: several subpaths in one path are not supported"},
         Refusal{"BadExponent", withBody(R"x(<path id="n" d="M 0 0 L 1e 5"/>)x"),
                 "<path id=\"n\">: bad number \"1e\" in d"},
         Refusal{"LoneSign", withBody(R"x(<path d="M 0 0 L - 5"/>)x"), "bad number \"-\" in d"},
@@ -56,15 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "d must start with 'M'"},
         Refusal{"UnknownCommand", withBody(R"x(<path d="M 0 0 X 1 1"/>)x"),
                 "unknown command 'X' in d"},
-        Refusal{"ElementPositionWithoutId", withBody("\n<path d=\"M 0 0 A 1 1 0 0 0 2 2\"/>"),
-                "drawing.svg: <path> at line 3: arc"},
-        Refusal{"Rect", withBody(R"x(<rect id="r1" width="5" height="5"/>)x"),
-                "<rect id=\"r1\">: <rect> is not supported: convert it to a path"},
-        Refusal{"CircleInGroup", withBody(R"x(<g><circle r="5"/></g>)x"),
-                "<circle> is not supported: convert it to a path"},
-        Refusal{"Use", withBody(R"x(<use href="#a"/>)x"), "<use> is not supported: convert"},
-        Refusal{"UnknownElement", withBody(R"x(<foreignObject/>)x"),
-                "<foreignObject> at line 2: <foreignObject> is not supported"},
+        Refusal{"ElementPositionWithoutId", withBody("\n<path d=\"M 0 0 X 1 1\"/>"),
+                "drawing.svg: <path> at line 3: unknown command 'X' in d at character 7 of d"},
         Refusal{"TransformArgumentCount", withBody(R"x(<path transform="rotate(1,2)" d="M0 0"/>)x"),
                 "bad transform \"rotate(1,2)\": rotate cannot take 2 numbers"},
         Refusal{"UnknownTransform", withBody(R"x(<g id="g" transform="spin(3)"></g>)x"),
@@ -79,33 +64,64 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad colour \"mauve\" in stroke"},
         Refusal{"BadRgb", withBody(R"x(<path fill="rgb(1,2)" d="M0 0"/>)x"),
                 "bad colour \"rgb(1,2)\" in fill"},
-        Refusal{"Gradient", withBody(R"x(<path fill="url(#g)" d="M0 0"/>)x"),
-                "fill \"url(#g)\" is not supported"},
-        Refusal{"InheritedCurrentColor",
-                withBody(R"x(<g stroke="currentColor"><path id="c" d="M0 0"/></g>)x"),
-                "<path id=\"c\">: stroke \"currentColor\" is not supported"},
         Refusal{"NegativeStrokeWidth", withBody(R"x(<path stroke-width="-1" d="M0 0"/>)x"),
                 "must not be negative"},
         Refusal{"UnknownCap", withBody(R"x(<path stroke-linecap="pointy" d="M0 0"/>)x"),
                 "stroke-linecap \"pointy\" is not supported"},
         Refusal{"BadStyleDeclaration", withBody(R"x(<path style="fill" d="M0 0"/>)x"),
                 "bad style declaration \"fill\""},
-        Refusal{"ClipUnderTransform",
-                withBody(R"x(<g transform="scale(2)"><path clip-path="url(#c)" d="M0 0"/></g>)x"),
-                "clip-path under a transform is not supported"},
-        Refusal{"ClassWithStyleSheet",
-                withBody(R"x(<style>.a{fill:red}</style><path class="a" d="M0 0"/>)x"),
-                "paint from a class and a <style> sheet is not supported"},
         Refusal{"SelectionMarker", withBody(R"x(<path data-selected="yes" d="M0 0"/>)x"),
                 "data-selected \"yes\" must be true or false"},
-        Refusal{"PercentWidth", R"x(<svg xmlns="http://www.w3.org/2000/svg" width="100%"/>)x",
-                "drawing.svg: <svg> at line 1: width \"100%\" is not supported"},
         Refusal{"NotXml", "this is < not xml", "drawing.svg: not an XML file"},
         Refusal{"Empty", "", "drawing.svg: not an XML file"},
         Refusal{"UnclosedElement", withBody("<g>"), "drawing.svg: not an XML file"},
         Refusal{"NotSvg", "<html/>",
                 "drawing.svg: <html> at line 1: the root element must be <svg>"}),
     [](const ::testing::TestParamInfo<Refusal>& param) { return param.param.name; });
+
+// What the host refused before it read real drawings: these open now, and are
+// saved as they were read.
+struct Opening {
+  const char* name;
+  std::string text;
+  std::optional<ArtKind> kind;  // of the first art
+};
+
+class Opens : public ::testing::TestWithParam<Opening> {};
+
+TEST_P(Opens, AndIsSavedByteForByte) {
+  const Document doc = readSvgText(GetParam().text, "drawing.svg");
+  EXPECT_EQ(svgText(doc), GetParam().text);
+  if (GetParam().kind) {
+    EXPECT_EQ(testing::firstArt(doc).kind, *GetParam().kind);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Opens,
+    ::testing::Values(
+        Opening{"Arc", withBody(R"x(<path id="p3" d="M0 0 A 5 5 0 0 1 10 10"/>)x"), ArtKind::Path},
+        Opening{"RelativeArc", withBody(R"x(<path d="M0 0 a 5 5 0 0 1 10 10"/>)x"), ArtKind::Path},
+        Opening{"Quadratic", withBody(R"x(<path id="q" d="M0 0 Q 5 5 10 0"/>)x"), ArtKind::Path},
+        Opening{"SmoothQuadratic", withBody(R"x(<path d="M0 0 t 10 0"/>)x"), ArtKind::Path},
+        Opening{"MoveAfterClose", withBody(R"x(<path d="M0 0 L 1 1 Z M 2 2"/>)x"), ArtKind::Path},
+        Opening{"Rect", withBody(R"x(<rect id="r1" width="5" height="5"/>)x"), std::nullopt},
+        Opening{"CircleInGroup", withBody(R"x(<g><circle r="5"/></g>)x"), ArtKind::Group},
+        Opening{"Use", withBody(R"x(<use href="#a"/>)x"), ArtKind::Placed},
+        Opening{"ForeignObject", withBody(R"x(<foreignObject/>)x"), ArtKind::Placed},
+        Opening{"Gradient", withBody(R"x(<path fill="url(#g)" d="M0 0"/>)x"), ArtKind::Path},
+        Opening{"InheritedCurrentColor",
+                withBody(R"x(<g stroke="currentColor"><path id="c" d="M0 0"/></g>)x"),
+                ArtKind::Group},
+        Opening{"ClipUnderTransform",
+                withBody(R"x(<g transform="scale(2)"><path clip-path="url(#c)" d="M0 0"/></g>)x"),
+                ArtKind::Group},
+        Opening{"ClassWithStyleSheet",
+                withBody(R"x(<style>.a{fill:red}</style><path class="a" d="M0 0"/>)x"),
+                ArtKind::Path},
+        Opening{"PercentWidth", R"x(<svg xmlns="http://www.w3.org/2000/svg" width="100%"/>)x",
+                std::nullopt}),
+    [](const ::testing::TestParamInfo<Opening>& param) { return param.param.name; });
 
 TEST(Refused, MissingFileNamesTheFile) {
   const std::string path = ::testing::TempDir() + "no-such-folder/missing.svg";

@@ -44,10 +44,9 @@ const char* const kRich = R"x(<?xml version="1.0" encoding="UTF-8"?>
 TEST(RoundTrip, ReadingWhatWasWrittenGivesTheSameDocument) {
   const Document first = readSvgText(kRich, "rich.svg");
   const std::string written = svgText(first);
+  EXPECT_EQ(written, kRich);
   const Document second = readSvgText(written, "written.svg");
   testing::expectSameDocument(first, second);
-  // And the text settles after one save.
-  EXPECT_EQ(svgText(second), written);
 }
 
 TEST(RoundTrip, KeepsStructureSelectionIdsAndMarkup) {
@@ -56,58 +55,35 @@ TEST(RoundTrip, KeepsStructureSelectionIdsAndMarkup) {
   EXPECT_EQ(doc.height, 100);
   EXPECT_EQ(doc.viewBox, "0 0 200 100");
   ASSERT_EQ(doc.layers.size(), 3u);
-  EXPECT_EQ(doc.layers[0]->element, "");
+  EXPECT_FALSE(doc.layers[0]->fromSource());
   EXPECT_EQ(doc.layers[1]->id, "layer2");
-  EXPECT_EQ(doc.layers[2]->element, "");
+  EXPECT_FALSE(doc.layers[2]->fromSource());
 
   const Art& open = *doc.findById("open");
   EXPECT_EQ(open.attributes, kSelected | kFullySelected);
   EXPECT_FALSE(open.closed);
   ASSERT_EQ(open.segments.size(), 3u);
   EXPECT_EQ(open.segments[1].in, (Point{50, -40}));
-  EXPECT_EQ(
-      open.xmlAttributes,
-      (std::vector<std::pair<std::string, std::string>>{{"inkscape:connector-curvature", "0"}}));
 
   const Art& square = **std::next(doc.layers[0]->children.begin(), 1);
   EXPECT_EQ(square.id, "");
   EXPECT_TRUE(square.closed);
   EXPECT_EQ(square.segments.size(), 3u);
   EXPECT_TRUE(square.style.evenOdd);
-  EXPECT_EQ(square.xmlAttributes,
-            (std::vector<std::pair<std::string, std::string>>{{"style", "opacity:0.5"}}));
 
   const Art& group = *doc.findById("grp");
   EXPECT_EQ(group.kind, ArtKind::Group);
   EXPECT_EQ(group.attributes, kSelected);
-  EXPECT_EQ(group.xmlAttributes, (std::vector<std::pair<std::string, std::string>>{
-                                     {"opacity", "0.8"}, {"fill", "green"}}));
   EXPECT_FALSE(doc.findById("inner")->style.strokePaint);
   EXPECT_EQ(doc.findById("inner")->style.fillColor.green, 128 / 255.0);
 
   const Art& text = *doc.findById("t");
   EXPECT_EQ(text.kind, ArtKind::Text);
   EXPECT_EQ(text.attributes, 0);
-  EXPECT_EQ(text.innerXml, R"x(Hello <tspan font-weight="bold">there</tspan> &amp; you)x");
-  EXPECT_EQ(text.xmlAttributes,
-            (std::vector<std::pair<std::string, std::string>>{
-                {"x", "5"}, {"y", "5"}, {"font-size", "4"}, {"xml:space", "preserve"}}));
   const Art& image = *doc.findById("img");
   EXPECT_EQ(image.kind, ArtKind::Image);
   EXPECT_EQ(image.attributes, kSelected);
   EXPECT_EQ(doc.findById("empty")->kind, ArtKind::Group);
-
-  // Markup that draws nothing stays where it was.
-  EXPECT_NE(doc.findById("open")->leadingXml.find("<title>Sample &amp; co</title>"),
-            std::string::npos);
-  EXPECT_NE(doc.findById("open")->leadingXml.find("<sodipodi:namedview"), std::string::npos);
-  EXPECT_NE(doc.findById("open")->leadingXml.find("<!-- a comment -->"), std::string::npos);
-  EXPECT_EQ(doc.findById("inLayer")->leadingXml, "<metadata>kept</metadata>");
-  EXPECT_EQ(doc.layers[1]->trailingXml, "<desc>last in layer</desc>");
-  EXPECT_EQ(doc.layers[2]->trailingXml, "<desc>last</desc>");
-  EXPECT_NE(doc.rootAttributes.end(),
-            std::find(doc.rootAttributes.begin(), doc.rootAttributes.end(),
-                      std::pair<std::string, std::string>{"version", "1.1"}));
 }
 
 TEST(RoundTrip, APlainFileGetsNoWrapperAndNoIdsItDidNotHave) {
@@ -115,11 +91,7 @@ TEST(RoundTrip, APlainFileGetsNoWrapperAndNoIdsItDidNotHave) {
   const std::string written = svgText(readSvgText(plain, "plain.svg"));
   EXPECT_EQ(written.find("<g"), std::string::npos) << written;
   EXPECT_EQ(written.find("id="), std::string::npos) << written;
-  EXPECT_EQ(written,
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<svg xmlns=\"http://www.w3.org/2000/svg\">\n"
-            "  <path d=\"M 1,2 L 3,4\" fill=\"#000000\" stroke=\"#ff0000\"/>\n"
-            "</svg>\n");
+  EXPECT_EQ(written, plain);
 }
 
 TEST(RoundTrip, SelectionMarksSurviveASave) {
@@ -137,12 +109,11 @@ TEST(RoundTrip, SelectionMarksSurviveASave) {
 
 TEST(RoundTrip, LayersWithoutMarkerGetOneOnWrite) {
   Document doc;
-  doc.layers[0]->element = "g";
   doc.layers[0]->id = "L";
   const Document again = readSvgText(svgText(doc), "layers.svg");
   ASSERT_EQ(again.layers.size(), 1u);
   EXPECT_EQ(again.layers[0]->id, "L");
-  EXPECT_EQ(again.layers[0]->element, "g");
+  EXPECT_TRUE(again.layers[0]->fromSource());
 }
 
 TEST(RoundTrip, AnEmptyDocumentWritesAndReadsBack) {

@@ -32,22 +32,18 @@ TEST(Layers, AFileWithNothingDrawnStillHasALayer) {
   const Document doc = readBody("<defs/>");
   ASSERT_EQ(doc.layers.size(), 1u);
   EXPECT_TRUE(doc.layers[0]->children.empty());
-  EXPECT_EQ(doc.trailingXml, "<defs/>");
-  EXPECT_NE(svgText(doc).find("<defs/>"), std::string::npos);
+  EXPECT_EQ(svgText(doc), testing::svgWith("<defs/>"));
 }
 
 TEST(Canvas, LengthsAreInUserUnits) {
-  const Document doc = readSvgText(
-      R"x(<svg xmlns="http://www.w3.org/2000/svg" width="72pt" height="1in" viewBox="0 0 5 5"/>)x",
-      "canvas.svg");
+  const std::string file =
+      R"x(<svg xmlns="http://www.w3.org/2000/svg" width="72pt" height="1in" viewBox="0 0 5 5"/>)x";
+  const Document doc = readSvgText(file, "canvas.svg");
   EXPECT_EQ(doc.width, 96);
   EXPECT_EQ(doc.height, 96);
   EXPECT_EQ(doc.viewBox, "0 0 5 5");
-  const std::string text = svgText(doc);
-  EXPECT_NE(text.find(R"x(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" )x"
-                      R"x(viewBox="0 0 5 5">)x"),
-            std::string::npos)
-      << text;
+  // Written as the file gave them.
+  EXPECT_EQ(svgText(doc), file);
 }
 
 TEST(ReadSvg, RemembersTheFileItCameFrom) {

@@ -19,15 +19,15 @@ struct TransformCase {
 
 class TransformBaking : public ::testing::TestWithParam<TransformCase> {};
 
-TEST_P(TransformBaking, MovesThePointsAndDropsTheAttribute) {
+TEST_P(TransformBaking, MovesThePointsAndKeepsTheAttribute) {
   const TransformCase& c = GetParam();
-  const Document doc =
-      readBody(std::string("<path id=\"p\" transform=\"") + c.transform + "\" d=\"M " +
-               std::to_string(c.from.x) + " " + std::to_string(c.from.y) + "\"/>");
+  const std::string body = std::string("<path id=\"p\" transform=\"") + c.transform + "\" d=\"M " +
+                           std::to_string(c.from.x) + " " + std::to_string(c.from.y) + "\"/>";
+  const Document doc = readBody(body);
   const Point p = doc.findById("p")->segments.at(0).p;
   EXPECT_NEAR(p.x, c.to.x, 1e-12);
   EXPECT_NEAR(p.y, -c.to.y, 1e-12);
-  EXPECT_EQ(svgText(doc).find("transform"), std::string::npos);
+  EXPECT_EQ(svgText(doc), testing::svgWith(body));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,17 +58,19 @@ TEST(TransformBaking, GroupTransformsAccumulateAndScaleTheStroke) {
   EXPECT_EQ(p.segments[1].in, (Point{14, -22}));
   EXPECT_EQ(p.style.strokeWidth, 6);
   EXPECT_EQ(p.style.dash, (std::vector<double>{2, 4}));
-  // Nothing is transformed any more once written.
+  // The file keeps its transforms; a reread gives the same points.
   const std::string text = svgText(doc);
-  EXPECT_EQ(text.find("transform"), std::string::npos) << text;
-  testing::expectSameDocument(doc, readSvgText(text, "baked.svg"));
+  EXPECT_NE(text.find(R"x(transform="scale(2)")x"), std::string::npos) << text;
+  testing::expectSameDocument(doc, readSvgText(text, "kept.svg"));
 }
 
-TEST(TransformBaking, TextUnderATransformedGroupGetsTheTransformInFrontOfItsOwn) {
-  const Document doc =
+TEST(TransformBaking, TextMovedGetsTheMoveInFrontOfItsOwnTransform) {
+  Document doc =
       readBody(R"x(<g transform="translate(5,0)"><text id="t" transform="scale(2)" x="1">a</text>)x"
                R"x(<image id="i" href="x.png"/></g>)x");
-  EXPECT_TRUE(doc.findById("t")->placement == (Matrix{1, 0, 0, 1, 5, 0}));
+  EXPECT_TRUE(doc.findById("t")->placement == Matrix{});
+  transformArt(*doc.findById("t"), Matrix{1, 0, 0, 1, 5, 0}, 1);
+  transformArt(*doc.findById("i"), Matrix{1, 0, 0, 1, 5, 0}, 1);
   const std::string text = svgText(doc);
   EXPECT_NE(text.find(R"x(<text id="t" transform="matrix(1,0,0,1,5,0) scale(2)" x="1">a</text>)x"),
             std::string::npos)
@@ -76,10 +78,6 @@ TEST(TransformBaking, TextUnderATransformedGroupGetsTheTransformInFrontOfItsOwn)
   EXPECT_NE(text.find(R"x(<image id="i" href="x.png" transform="matrix(1,0,0,1,5,0)"/>)x"),
             std::string::npos)
       << text;
-  // Saved once, the file has nothing left to bake and settles.
-  const Document again = readSvgText(text, "again.svg");
-  EXPECT_TRUE(again.findById("t")->placement == Matrix{});
-  EXPECT_EQ(svgText(again), text);
 }
 
 }  // namespace

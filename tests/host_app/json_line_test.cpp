@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/session/json_line.hpp"
+#include "host/base/json_line.hpp"
 #include "json_check.hpp"
 
 namespace {

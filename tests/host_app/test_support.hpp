@@ -28,7 +28,7 @@ struct Harness {
   host::Transcript transcript;
   std::ostringstream out;
   std::ostringstream err;
-  host::Host host{openTranscript(), out, err};
+  host::Host host{openTranscript(), out, err, host::basicSuite()};
   host::Session session{host, FIXTURE_ALPHA_PATH};
 
   ~Harness() { session.finish(); }

@@ -1,7 +1,7 @@
 // How an outcome reaches the main thread, and what ends a request early.
 #include <gtest/gtest.h>
 
-#include "request_shutdown.hpp"
+#include "request_registry.hpp"
 #include "web_fixture.hpp"
 
 namespace kit_web_test {

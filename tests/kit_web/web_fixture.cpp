@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "request_shutdown.hpp"
+#include "request_registry.hpp"
 #include "request_timeouts.hpp"
 
 namespace kit_web_test {

@@ -115,11 +115,11 @@ TEST(PluginSession, TheOneGoCommandLineLeavesTheInputUntouched) {
 TEST(PluginSession, BadInputIsRefusedWithAMessageThatSaysWhereAndWhat) {
   TempDir dir;
   const std::string bad = dir.write("bad.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
-  <path id="arc" d="M0 0 A 5 5 0 0 1 10 10" stroke="black"/></svg>)");
+  <path id="odd" d="M0 0 X 5 5" stroke="black"/></svg>)");
   HostRun run = pluginHost(dir, {bad, "--save", dir.file("out.svg")});
   EXPECT_NE(run.code, 0);
   EXPECT_NE(run.err.find("bad.svg"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("arc"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("<path id=\"odd\">: unknown command 'X'"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(dir.file("out.svg")));
 
   const std::string script = dir.write("s.txt", "load\nstarted\nchoose \"Add Arrowhead\" now\n");

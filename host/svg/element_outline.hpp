@@ -1,0 +1,27 @@
+// The outline a shape element draws, in its own user space (y down).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "host/svg/path_data.hpp"
+
+namespace host::svg_detail {
+
+struct ViewportSize {
+  double width = 0, height = 0;  // 0 when unknown
+};
+
+struct Outline {
+  std::vector<PathData> paths;  // one per subpath
+  std::string nothingDrawn;     // why, when the shape draws nothing or cannot be worked out
+};
+
+// localName is the element's name without its namespace prefix. Throws
+// SyntaxError for data that does not read.
+Outline outlineOf(pugi::xml_node element, std::string_view localName, const ViewportSize& viewport);
+
+}  // namespace host::svg_detail
