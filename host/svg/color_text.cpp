@@ -29,14 +29,14 @@ Color fromHex(std::uint32_t v) {
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
-  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  c = asciiLower(c);
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
 
 std::string lower(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : out) c = asciiLower(c);
   return out;
 }
 
@@ -198,8 +198,12 @@ class ColorParser {
 CssColor parseCssColor(std::string_view text, std::string_view property) {
   // SVG 1.1's ICC colour after the sRGB one: the sRGB one is what is drawn.
   const std::string_view t = trim(text);
-  const std::size_t icc = lower(t).find("icc-color(");
-  if (icc != std::string::npos && icc > 0) return ColorParser(t.substr(0, icc), property).parse();
+  static constexpr std::string_view kIcc = "icc-color(";
+  const auto icc = std::search(t.begin(), t.end(), kIcc.begin(), kIcc.end(),
+                               [](char a, char b) { return asciiLower(a) == b; });
+  if (icc != t.end() && icc != t.begin()) {
+    return ColorParser(t.substr(0, static_cast<std::size_t>(icc - t.begin())), property).parse();
+  }
   return ColorParser(t, property).parse();
 }
 

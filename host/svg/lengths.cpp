@@ -28,7 +28,7 @@ constexpr std::array<std::pair<std::string_view, LengthUnit>, 10> kUnits{{
 bool sameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
+    if (asciiLower(a[i]) != b[i]) return false;
   }
   return true;
 }

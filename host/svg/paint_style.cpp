@@ -14,7 +14,7 @@ namespace {
 
 std::string lower(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : out) c = asciiLower(c);
   return out;
 }
 
@@ -24,15 +24,17 @@ class PaintResolver {
                 std::vector<StyleNote>* notes)
       : style_(style), context_(context), notes_(notes) {
     lengths_ = context.lengths;
-    lengths_.fontSize = style.fontSize;
   }
 
   PaintStyle resolve() {
     PaintStyle out;
     paint(Property::Fill, Property::FillOpacity, out.fillPaint, out.fillColor);
     paint(Property::Stroke, Property::StrokeOpacity, out.strokePaint, out.strokeColor);
+    lengths_.fontSize = style_.emBase[0];
     out.strokeWidth = length(Property::StrokeWidth, 1);
+    lengths_.fontSize = style_.emBase[2];
     out.dashOffset = length(Property::StrokeDashoffset, 0);
+    lengths_.fontSize = style_.emBase[1];
     out.dash = dashes();
     out.cap = keyword(Property::StrokeLinecap, {"butt", "round", "square"});
     out.join = keyword(Property::StrokeLinejoin, {"miter", "round", "bevel"});
@@ -46,11 +48,15 @@ class PaintResolver {
     if (notes_) notes_->push_back(StyleNote{kind, std::move(text)});
   }
 
+  // Most elements keep most initial values: those need no reading.
+  bool isInitial(Property p) const { return style_[p].data() == initialValue(p).data(); }
+
   std::string quoted(Property p) const {
     return std::string(propertyName(p)) + " \"" + std::string(style_[p]) + "\"";
   }
 
   double opacity(Property p) {
+    if (isInitial(p)) return 1;
     const std::string_view t = trim(style_[p]);
     const bool percent = !t.empty() && t.back() == '%';
     try {
@@ -125,6 +131,7 @@ class PaintResolver {
   }
 
   double length(Property p, double fallback) {
+    if (isInitial(p)) return fallback;
     const auto l = tryParseLength(style_[p]);
     if (!l) return fallback;
     if (l->unit == LengthUnit::Percent && lengths_.viewportWidth == 0 &&
@@ -135,6 +142,7 @@ class PaintResolver {
   }
 
   std::vector<double> dashes() {
+    if (isInitial(Property::StrokeDasharray)) return {};
     const std::string_view text = trim(style_[Property::StrokeDasharray]);
     std::vector<double> out;
     if (lower(text) == "none") return out;
@@ -156,6 +164,7 @@ class PaintResolver {
   }
 
   int keyword(Property p, std::array<std::string_view, 3> words) {
+    if (isInitial(p)) return 0;
     const std::string v = lower(trim(style_[p]));
     for (std::size_t i = 0; i < words.size(); ++i) {
       if (v == words[i]) return static_cast<int>(i);
@@ -165,6 +174,7 @@ class PaintResolver {
   }
 
   double number(Property p, double fallback) {
+    if (isInitial(p)) return fallback;
     try {
       return parseNumber(style_[p], "");
     } catch (const SyntaxError&) {

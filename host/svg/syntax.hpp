@@ -16,6 +16,10 @@ class SyntaxError : public std::runtime_error {
 };
 
 bool isSpace(char c);
+// CSS keywords and units are ASCII and case-insensitive; no locale involved.
+constexpr char asciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 std::string_view trim(std::string_view text);
 void skipSpaces(std::string_view text, std::size_t& pos);
 // Whitespace with at most one comma in it.

@@ -17,6 +17,7 @@ bool same(const char* text, const char* expected) {
 }
 
 HdiErr route(const char* caller, const char* selector, void* message) {
+  hdi::core::internal::assertOnMainThread();
   const bool isInterface = same(caller, HDI_CALLER_INTERFACE);
   if (hdi::core::internal::runtime().plugin == nullptr) {
     if (isInterface && same(selector, HDI_SELECTOR_STARTUP)) {
@@ -57,7 +58,9 @@ extern "C" HdiErr PluginMain(const char* caller, const char* selector, void* mes
     return HDI_ERR_NONE;
   }
   const hdi::core::internal::HostEntry entry;
-  // No exception may cross into the host; whatever a hook or callback throws ends the call.
+  // No exception may cross into the host; whatever a hook or callback throws ends the call. It
+  // is answered zero and kept out of the host's debug output on purpose: a failing hook or
+  // callback ends silently, which the plug-in relies on (the lifecycle tests pin it).
   try {
     return route(caller, selector, message);
   } catch (...) {

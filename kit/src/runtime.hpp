@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <thread>
 
@@ -25,5 +26,12 @@ struct Runtime {
 };
 
 Runtime& runtime();
+
+// In debug builds, stops a call of the kit's main-thread state from another thread once the host's
+// first start message has said which thread is the main one.
+inline void assertOnMainThread() {
+  [[maybe_unused]] const std::thread::id main = runtime().mainThread;
+  assert(main == std::thread::id() || main == std::this_thread::get_id());
+}
 
 }  // namespace hdi::core::internal

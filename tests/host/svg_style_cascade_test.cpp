@@ -188,6 +188,21 @@ TEST(CascadeFontSize, RelativeSizesFollowTheParent) {
   EXPECT_EQ(s.style("i").fontSize, 96);
 }
 
+TEST(CascadeFontSize, EmLengthsResolveWhereDeclared) {
+  const PaintStyle inherited = paintStyleOf(
+      Styled(R"x(<g font-size="10" stroke-width="2em"><path id="p" font-size="30"/></g>)x")
+          .style("p"),
+      {}, nullptr);
+  EXPECT_EQ(inherited.strokeWidth, 20);
+  const PaintStyle own = paintStyleOf(
+      Styled(R"x(<g font-size="10"><path id="p" font-size="30" stroke-width="2em")x"
+             R"x( stroke-dasharray="1em 1ex" style="stroke-dashoffset:inherit"/></g>)x")
+          .style("p"),
+      {}, nullptr);
+  EXPECT_EQ(own.strokeWidth, 60);
+  EXPECT_EQ(own.dash, (std::vector<double>{30, 15}));
+}
+
 TEST(CascadeNotes, SayWhatIsNotWorkedOut) {
   const Styled s(
       R"x(<style>@import url(a.css); a:hover{fill:red} .b{stroke:mauve} .c{fill}</style>)x"

@@ -3,7 +3,10 @@
  * Posted work runs only when the host dispatches messages: in its event loop
  * or inside a modal window's loop, never inside another call of the plug-in.
  * While a plug-in holds work (holdWork without its releaseWork) the host
- * counts that plug-in's work as in flight, so that it can wait for it. */
+ * counts that plug-in's work as in flight, so that it can wait for it.
+ * When a plug-in is unloaded the host drops its work still queued without
+ * running it, and forgets its holds; the data of dropped work stays the
+ * plug-in's, which must not count on fn to free it. */
 #ifndef HDI_MAIN_QUEUE_SUITE_H
 #define HDI_MAIN_QUEUE_SUITE_H
 
@@ -19,8 +22,8 @@ extern "C" {
 typedef void (*HdiMainThreadFn)(void* data);
 
 typedef struct HdiMainQueueSuite {
-  /* [any-thread] Queues fn(data) to run once on the main thread. data stays
-   * the caller's; fn must not be unloaded before it has run. */
+  /* [any-thread] Queues fn(data) to run once on the main thread, unless the
+   * plug-in is unloaded first (see above). data stays the caller's. */
   HdiErr (*post)(HdiPluginRef plugin, HdiMainThreadFn fn, void* data);
   /* [any-thread] One more / one fewer piece of the plug-in's work in flight. */
   HdiErr (*holdWork)(HdiPluginRef plugin);

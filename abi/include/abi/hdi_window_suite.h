@@ -87,8 +87,8 @@ typedef struct HdiControlSpec {
 typedef struct HdiWindowEvent {
   int32_t type;             /* HDI_EVENT_ */
   HdiControlHandle control; /* see above; NULL when no control has the focus */
-  int32_t key;              /* HDI_KEY_DOWN: HDI_KEY_ */
-  int32_t modifiers;        /* HDI_KEY_DOWN: HDI_MODIFIER_ bits of the keyboard suite */
+  int32_t key;              /* HDI_EVENT_KEY_DOWN: HDI_KEY_ */
+  int32_t modifiers;        /* HDI_EVENT_KEY_DOWN: HDI_MODIFIER_ bits of the keyboard suite */
   uint32_t codepoint;       /* HDI_EVENT_CHAR: the character */
 } HdiWindowEvent;
 
@@ -98,7 +98,10 @@ typedef HdiBool (*HdiWindowEventFn)(void* data, const HdiWindowEvent* event);
 
 typedef struct HdiWindowSuite {
   /* A hidden window with a title bar (no close box) and a client area of
-   * that size, centred on the primary screen. title is copied. */
+   * that size, centred on the primary screen. title is copied. eventData stays
+   * the caller's: the host passes it to eventFn and never frees it, and the
+   * caller keeps it valid until destroyWindow returns (or the plug-in's
+   * windows are destroyed when it is unloaded). */
   HdiErr (*createWindow)(HdiPluginRef plugin, const char* title, int32_t clientWidth,
                          int32_t clientHeight, HdiWindowEventFn eventFn, void* eventData,
                          HdiWindowHandle* window);

@@ -23,7 +23,7 @@ bool endsWithImportant(std::string_view& value) {
   if (value.size() < kWord.size() + 1) return false;
   const std::string_view tail = value.substr(value.size() - kWord.size());
   for (std::size_t i = 0; i < kWord.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(tail[i])) != kWord[i]) return false;
+    if (asciiLower(tail[i]) != kWord[i]) return false;
   }
   const std::string_view rest = trim(value.substr(0, value.size() - kWord.size()));
   if (rest.empty() || rest.back() != '!') return false;

@@ -51,7 +51,7 @@ const PropertyInfo& info(Property p) {
 bool equalsLower(std::string_view text, std::string_view lowerWord) {
   if (text.size() != lowerWord.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != lowerWord[i]) return false;
+    if (asciiLower(text[i]) != lowerWord[i]) return false;
   }
   return true;
 }

@@ -22,7 +22,7 @@ bool isCss(const pugi::xml_node& style) {
   const pugi::xml_attribute type = style.attribute("type");
   if (!type) return true;
   std::string t(trim(type.value()));
-  for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : t) c = asciiLower(c);
   return t.empty() || t == "text/css";
 }
 
@@ -35,7 +35,7 @@ double keywordFontSize(std::string_view value, double parent) {
                                     {"medium", 16},   {"large", 18},    {"x-large", 24},
                                     {"xx-large", 32}, {"xxx-large", 48}};
   std::string v(value);
-  for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : v) c = asciiLower(c);
   for (const Size& s : kSizes) {
     if (v == s.word) return s.px;
   }
@@ -101,6 +101,9 @@ class Cascade {
   void finish() {
     out_.fontSize =
         fontSet_ ? fontSizeOf(out_[Property::FontSize], parent_.fontSize) : parent_.fontSize;
+    for (std::size_t k = 0; k < kEmLengths.size(); ++k) {
+      out_.emBase[k] = ownLength_[k] ? out_.fontSize : parent_.emBase[k];
+    }
   }
 
   void note(StyleNote::Kind kind, std::string text) {
@@ -112,7 +115,7 @@ class Cascade {
     static constexpr std::string_view kWord = "currentcolor";
     if (v.size() != kWord.size()) return false;
     for (std::size_t k = 0; k < v.size(); ++k) {
-      if (std::tolower(static_cast<unsigned char>(v[k])) != kWord[k]) return false;
+      if (asciiLower(v[k]) != kWord[k]) return false;
     }
     return true;
   }
@@ -129,12 +132,16 @@ class Cascade {
   void set(Property p, std::string_view value, bool own) {
     out_.values[static_cast<std::size_t>(p)] = value;
     if (p == Property::FontSize) fontSet_ = own;
+    for (std::size_t k = 0; k < kEmLengths.size(); ++k) {
+      if (p == kEmLengths[k]) ownLength_[k] = own;
+    }
   }
 
   const ComputedStyle& parent_;
   ComputedStyle& out_;
   std::vector<StyleNote>* notes_;
   bool fontSet_ = false;
+  std::array<bool, kEmLengths.size()> ownLength_{};
 };
 
 }  // namespace
@@ -145,6 +152,7 @@ const ComputedStyle& ComputedStyle::initial() {
     for (std::size_t i = 0; i < kPropertyCount; ++i) {
       s.values[i] = initialValue(static_cast<Property>(i));
     }
+    s.emBase.fill(s.fontSize);
     return s;
   }();
   return style;

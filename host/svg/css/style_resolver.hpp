@@ -21,11 +21,18 @@ class xml_node;
 
 namespace host::svg_detail {
 
+// The lengths whose em and ex CSS resolves where they are declared, not where
+// they are inherited to.
+inline constexpr std::array<Property, 3> kEmLengths{
+    Property::StrokeWidth, Property::StrokeDasharray, Property::StrokeDashoffset};
+
 // Values are trimmed texts: views of the XML document's attribute values, of the
 // resolver's sheets, or of static initial values. Keep both alive while in use.
 struct ComputedStyle {
   std::array<std::string_view, kPropertyCount> values{};
   double fontSize = 16;  // user units
+  // Per kEmLengths: the font size of the element that declared it.
+  std::array<double, kEmLengths.size()> emBase{16, 16, 16};
 
   std::string_view operator[](Property p) const { return values[static_cast<std::size_t>(p)]; }
   // What the root's parent passes on: every initial value.

@@ -101,7 +101,7 @@ std::string atRuleName(std::string_view text, std::size_t pos) {
     ++end;
   }
   std::string name(text.substr(pos, end - pos));
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : name) c = asciiLower(c);
   return name;
 }
 

@@ -86,7 +86,7 @@ void RequestCore::deliver() {
   }
   const Callback& callback = answered ? *onResponse_ : *onError_;
   // This runs from the host's dispatch, which no exception may reach; the worker must be let go
-  // whatever happens.
+  // whatever happens. Silent on purpose, as at the entry point.
   try {
     callback.invoke();
   } catch (...) {
