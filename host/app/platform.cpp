@@ -139,8 +139,9 @@ void Platform::setTrustFile(const std::string& path) {
 void Platform::addResolveEntry(const std::string& entry) {
   std::lock_guard lock(mutex_);
   resolve_.push_back(entry);
-  resolvePointers_.clear();
-  for (const auto& e : resolve_) resolvePointers_.push_back(e.c_str());
+  std::vector<const char*> pointers;
+  for (const auto& e : resolve_) pointers.push_back(e.c_str());
+  resolveArrays_.push_back(std::move(pointers));
 }
 
 const char* Platform::trustFile() const {
@@ -150,8 +151,12 @@ const char* Platform::trustFile() const {
 
 const char* const* Platform::resolveEntries(std::int32_t& count) const {
   std::lock_guard lock(mutex_);
-  count = static_cast<std::int32_t>(resolvePointers_.size());
-  return resolvePointers_.data();
+  if (resolveArrays_.empty()) {
+    count = 0;
+    return nullptr;
+  }
+  count = static_cast<std::int32_t>(resolveArrays_.back().size());
+  return resolveArrays_.back().data();
 }
 
 }  // namespace host

@@ -39,8 +39,8 @@ class Platform {
   void setOsVersion(const Version& version);
   void setBrowserAvailable(bool available);
 
-  // Set before plug-ins load; what the getters hand out stays valid for the
-  // host's lifetime.
+  // What the getters hand out stays valid for the host's lifetime, also
+  // when more is set later.
   void setTrustFile(const std::string& path);
   void addResolveEntry(const std::string& entry);
   // nullptr: the system's own store.
@@ -54,7 +54,9 @@ class Platform {
   bool browser_ = true;
   std::list<std::string> trustFiles_;  // the last one holds
   std::list<std::string> resolve_;
-  std::vector<const char*> resolvePointers_;
+  // Every array ever handed out stays as it was: plug-ins keep the pointers
+  // until they unload. The last one is current.
+  std::list<std::vector<const char*>> resolveArrays_;
 };
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "abi/hdi_notifier_suite.h"
+#include "host/app/app_data_folder.hpp"
 #include "host/app/selection.hpp"
 #include "host/session/script_words.hpp"
 #include "host/svg/svg.hpp"
@@ -29,6 +30,7 @@ Session::Session(Host& host, std::string defaultPlugin)
 void Session::load(const std::string& path) {
   const std::string file = path.empty() ? defaultPlugin_ : path;
   if (file.empty()) throw SessionError("load: no plug-in given and no default plug-in");
+  provideAppDataFolder();
   PluginRecord& plugin = host_.load(file);
   const std::string& listed = plugin.library.properties.name;
   host_.out() << "loaded " << file << " (" << listed
@@ -169,6 +171,19 @@ void Session::setToday(const std::string& date) {
   }
   host_.transcript().event("clock set", {{"today", date}});
   host_.out() << "today is " << date << "\n";
+}
+
+void Session::provideAppDataFolder() {
+  const std::string folder = host_.environment().appDataFolder();
+  try {
+    if (createAppDataFolder(folder).empty()) return;
+  } catch (const std::runtime_error& e) {
+    // The plug-in then finds no folder, as on an account where it cannot be made.
+    host_.warn(e.what());
+    return;
+  }
+  host_.transcript().event("application data folder created", {{"folder", folder}});
+  host_.out() << "created the application data folder " << folder << " (owner only)\n";
 }
 
 void Session::setAppData(const std::string& folder) {

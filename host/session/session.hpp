@@ -22,7 +22,9 @@ class Session {
 
   Host& host() { return host_; }
 
-  void load(const std::string& path);  // empty: the default plug-in
+  // empty: the default plug-in. The application-data folder is created
+  // first, when it is missing.
+  void load(const std::string& path);
   void started();
   void open(const std::string& file);
   // {"all"}, {"none"} or ids written "#id".
@@ -55,6 +57,8 @@ class Session {
   void finish();
 
  private:
+  void provideAppDataFolder();
+
   Host& host_;
   std::string defaultPlugin_;
 };

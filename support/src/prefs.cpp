@@ -25,7 +25,8 @@ kzBasePrefs::kzBasePrefs()
       checkDue(true),
       autoCheck(true),
       prefsFileIsNew(false),
-      verboseCheck(false) {}
+      verboseCheck(false),
+      quitNoticed(false) {}
 
 // Nothing is saved here: the last save is the one at pre-shutdown. A request
 // still pending is released, so that its outcome can never reach this object;
@@ -63,6 +64,7 @@ void kzBasePrefs::load() {
 }
 
 void kzBasePrefs::preShutdown() {
+  quitNoticed = true;
   save();
   updateDialog.destroyWindow();
 }

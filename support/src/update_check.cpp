@@ -29,6 +29,12 @@ void kzBasePrefs::postStartup() {
 
 void kzBasePrefs::checkForUpdate(bool verbose) {
   verboseCheck = verbose;
+  // A request that is idle again ended without either callback (the kit gave
+  // its outcome up): it is pending no more, and a new one is made.
+  if (pendingRequest && !pendingRequest->isRunning()) {
+    const std::unique_ptr<hdi::core::InternetGET> givenUp(pendingRequest);
+    pendingRequest = nullptr;
+  }
   // The pending request reports as the newer caller asked.
   if (pendingRequest) return;
 
@@ -43,6 +49,12 @@ void kzBasePrefs::onUpdateResponse() {
   const std::unique_ptr<hdi::core::InternetGET> finished(pendingRequest);
   pendingRequest = nullptr;
   const std::string body = finished->responseText();
+  // After the quitting notice nothing is shown or saved: the dialog is gone,
+  // and the check stays due for the next start.
+  if (quitNoticed) {
+    verboseCheck = false;
+    return;
+  }
 
   if (body.size() < kShortestAnswer) {
     if (verboseCheck) {
@@ -80,6 +92,7 @@ void kzBasePrefs::onUpdateResponse() {
 void kzBasePrefs::onUpdateError() {
   const std::unique_ptr<hdi::core::InternetGET> finished(pendingRequest);
   pendingRequest = nullptr;
+  if (quitNoticed) return;
   const std::string message =
       "Unable to establish internet connection to check for Tolvenrade plugin update: " +
       finished->errorText();

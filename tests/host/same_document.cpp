@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace host::testing {
+namespace host::test {
 
 namespace {
 
@@ -51,4 +51,4 @@ void expectSameDocument(const Document& expected, const Document& actual) {
   }
 }
 
-}  // namespace host::testing
+}  // namespace host::test

@@ -3,9 +3,9 @@
 
 #include "host/document/document.hpp"
 
-namespace host::testing {
+namespace host::test {
 
 void expectSameArt(const Art& expected, const Art& actual);
 void expectSameDocument(const Document& expected, const Document& actual);
 
-}  // namespace host::testing
+}  // namespace host::test

@@ -41,7 +41,7 @@ class WriteSvg : public ::testing::Test {
   }
 
   fs::path folder;
-  Document doc = testing::readBody(R"x(<path id="p" d="M 0 0 L 1 1"/>)x");
+  Document doc = test::readBody(R"x(<path id="p" d="M 0 0 L 1 1"/>)x");
 };
 
 TEST_F(WriteSvg, ReplacesAnExistingFile) {

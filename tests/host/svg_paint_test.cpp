@@ -8,8 +8,8 @@
 namespace host {
 namespace {
 
-using testing::firstArt;
-using testing::readBody;
+using test::firstArt;
+using test::readBody;
 
 Color rgb(double r, double g, double b) {
   Color c;
@@ -202,7 +202,7 @@ TEST(PaintWriting, GroupPaintIsKeptAndPathsDifferingFromItSayTheirOwn) {
   const std::string text = svgText(doc);
   EXPECT_NE(text.find(R"x(<g id="g" stroke-width="3" stroke="red">)x"), std::string::npos) << text;
   const Document again = readSvgText(text, "again.svg");
-  testing::expectSameDocument(doc, again);
+  test::expectSameDocument(doc, again);
   EXPECT_EQ(again.findById("thin")->style.strokeWidth, 1);
   EXPECT_EQ(again.findById("thick")->style.strokeWidth, 3);
 }

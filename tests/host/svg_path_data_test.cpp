@@ -9,8 +9,8 @@
 namespace host {
 namespace {
 
-using testing::firstArt;
-using testing::readBody;
+using test::firstArt;
+using test::readBody;
 
 // A segment in the file's coordinates (y down); handles default to the anchor.
 struct FileSegment {

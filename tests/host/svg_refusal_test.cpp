@@ -16,7 +16,7 @@ struct Refusal {
 };
 
 std::string withBody(const std::string& body) {
-  return testing::svgWith(body);
+  return test::svgWith(body);
 }
 
 class Refused : public ::testing::TestWithParam<Refusal> {};
@@ -93,7 +93,7 @@ TEST_P(Opens, AndIsSavedByteForByte) {
   const Document doc = readSvgText(GetParam().text, "drawing.svg");
   EXPECT_EQ(svgText(doc), GetParam().text);
   if (GetParam().kind) {
-    EXPECT_EQ(testing::firstArt(doc).kind, *GetParam().kind);
+    EXPECT_EQ(test::firstArt(doc).kind, *GetParam().kind);
   }
 }
 

@@ -46,7 +46,7 @@ TEST(RoundTrip, ReadingWhatWasWrittenGivesTheSameDocument) {
   const std::string written = svgText(first);
   EXPECT_EQ(written, kRich);
   const Document second = readSvgText(written, "written.svg");
-  testing::expectSameDocument(first, second);
+  test::expectSameDocument(first, second);
 }
 
 TEST(RoundTrip, KeepsStructureSelectionIdsAndMarkup) {
@@ -87,7 +87,7 @@ TEST(RoundTrip, KeepsStructureSelectionIdsAndMarkup) {
 }
 
 TEST(RoundTrip, APlainFileGetsNoWrapperAndNoIdsItDidNotHave) {
-  const std::string plain = testing::svgWith(R"x(<path d="M 1 2 L 3 4" stroke="red"/>)x");
+  const std::string plain = test::svgWith(R"x(<path d="M 1 2 L 3 4" stroke="red"/>)x");
   const std::string written = svgText(readSvgText(plain, "plain.svg"));
   EXPECT_EQ(written.find("<g"), std::string::npos) << written;
   EXPECT_EQ(written.find("id="), std::string::npos) << written;
@@ -119,7 +119,7 @@ TEST(RoundTrip, LayersWithoutMarkerGetOneOnWrite) {
 TEST(RoundTrip, AnEmptyDocumentWritesAndReadsBack) {
   const Document empty;
   const Document again = readSvgText(svgText(empty), "empty.svg");
-  testing::expectSameDocument(empty, again);
+  test::expectSameDocument(empty, again);
 }
 
 TEST(Writing, NumbersThatCannotBeWrittenAreRefused) {

@@ -7,7 +7,7 @@
 namespace host {
 namespace {
 
-using testing::readBody;
+using test::readBody;
 
 TEST(Layers, TopLevelLayerGroupsBecomeLayersAndLooseArtKeepsItsPlace) {
   const Document doc =
@@ -32,7 +32,7 @@ TEST(Layers, AFileWithNothingDrawnStillHasALayer) {
   const Document doc = readBody("<defs/>");
   ASSERT_EQ(doc.layers.size(), 1u);
   EXPECT_TRUE(doc.layers[0]->children.empty());
-  EXPECT_EQ(svgText(doc), testing::svgWith("<defs/>"));
+  EXPECT_EQ(svgText(doc), test::svgWith("<defs/>"));
 }
 
 TEST(Canvas, LengthsAreInUserUnits) {

@@ -7,7 +7,7 @@
 
 #include "host/svg/svg.hpp"
 
-namespace host::testing {
+namespace host::test {
 
 inline std::string svgWith(const std::string& body) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\">\n" + body + "\n</svg>\n";
@@ -24,4 +24,4 @@ inline Document readBody(const std::string& body) {
   return readSvgText(svgWith(body), "test.svg");
 }
 
-}  // namespace host::testing
+}  // namespace host::test

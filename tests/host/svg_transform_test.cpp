@@ -8,7 +8,7 @@
 namespace host {
 namespace {
 
-using testing::readBody;
+using test::readBody;
 
 struct TransformCase {
   const char* name;
@@ -27,7 +27,7 @@ TEST_P(TransformBaking, MovesThePointsAndKeepsTheAttribute) {
   const Point p = doc.findById("p")->segments.at(0).p;
   EXPECT_NEAR(p.x, c.to.x, 1e-12);
   EXPECT_NEAR(p.y, -c.to.y, 1e-12);
-  EXPECT_EQ(svgText(doc), testing::svgWith(body));
+  EXPECT_EQ(svgText(doc), test::svgWith(body));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +61,7 @@ TEST(TransformBaking, GroupTransformsAccumulateAndScaleTheStroke) {
   // The file keeps its transforms; a reread gives the same points.
   const std::string text = svgText(doc);
   EXPECT_NE(text.find(R"x(transform="scale(2)")x"), std::string::npos) << text;
-  testing::expectSameDocument(doc, readSvgText(text, "kept.svg"));
+  test::expectSameDocument(doc, readSvgText(text, "kept.svg"));
 }
 
 TEST(TransformBaking, TextMovedGetsTheMoveInFrontOfItsOwnTransform) {

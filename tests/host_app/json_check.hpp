@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "utf8.hpp"
+
 namespace hosttest {
 
 struct JsonObject {
@@ -81,21 +83,7 @@ class JsonReader {
     return true;
   }
   static void utf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    out += test_common::encodeUtf8(static_cast<char32_t>(c));
   }
   bool hex4(std::uint32_t& v) {
     v = 0;

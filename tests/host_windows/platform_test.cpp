@@ -102,6 +102,14 @@ TEST(Platform, SystemSuiteTwoAddsTheOsVersionAndNetworkSettings) {
   ASSERT_EQ(count, 2);
   EXPECT_STREQ(resolve[0], "update.example.com:443:127.0.0.1");
   EXPECT_STREQ(resolve[1], "www.example.com:80:127.0.0.1");
+  // What was handed out stays as it was when more entries come.
+  const char* const* handedOut = resolve;
+  h.host.platform().addResolveEntry("third.example.com:443:127.0.0.1");
+  EXPECT_STREQ(handedOut[0], "update.example.com:443:127.0.0.1");
+  EXPECT_STREQ(handedOut[1], "www.example.com:80:127.0.0.1");
+  ASSERT_EQ(system->getNetworkSettings(&trust, &resolve, &count), HDI_ERR_NONE);
+  ASSERT_EQ(count, 3);
+  EXPECT_STREQ(resolve[2], "third.example.com:443:127.0.0.1");
   EXPECT_EQ(system->getNetworkSettings(&trust, nullptr, &count), HDI_ERR_BAD_PARAMETER);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hdi/core/bezier.hpp"
-#include "param_label.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"PulledByTwoTenThousandthsInX", {-0.0002, 0}, 0.0},
                     EndCase{"PulledInYOnly", {-5e-5, -0.0002}, -std::atan2(0.0002, 5e-5)},
                     EndCase{"PulledFarAside", {-3, 4}, -std::atan2(-4.0, 3.0)}),
-    kit_test::ByLabel());
+    test_common::RowName());
 
 TEST(BezierTangent, ZeroPieceHasAngleZero) {
   const Bezier piece({0, 0}, {0, 0}, {0, 0}, {0, 0});

@@ -12,7 +12,7 @@
 #include "hdi/core/menu_item.hpp"
 #include "hdi/core/plugin.hpp"
 #include "kit_fixture.hpp"
-#include "param_label.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(HostGivesNoName, NameFailureTest,
                          testing::Values(NameFailure{"HostError", HDI_ERR_NOT_FOUND,
                                                      "TolvenradePlugin"},
                                          NameFailure{"EmptyName", HDI_ERR_NONE, ""}),
-                         kit_test::ByLabel());
+                         test_common::RowName());
 
 TEST_F(KitTest, NameFailureGoesToStandardErrorWithoutDebugSuite) {
   host.missingSuites.insert(HDI_DEBUG_SUITE);
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](kit_test::FakeHost& host) { host.notify(HDI_NOTIFIER_APP_SHUTDOWN); }},
         SetterCase{"Shutdown", &Plugin::setShutdownCallback,
                    [](kit_test::FakeHost& host) { host.shutdown(); }}),
-    kit_test::ByLabel());
+    test_common::RowName());
 
 // --- Exceptions ---
 
@@ -383,6 +383,6 @@ INSTANTIATE_TEST_SUITE_P(AnyType, ThrowingTest,
                                                  [] { throw std::runtime_error("failed"); }},
                                          Thrower{"Int", [] { throw 42; }},
                                          Thrower{"OtherClass", [] { throw NotAnException{}; }}),
-                         kit_test::ByLabel());
+                         test_common::RowName());
 
 }  // namespace

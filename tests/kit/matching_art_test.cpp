@@ -9,7 +9,7 @@
 #include "hdi/core/active_document.hpp"
 #include "hdi/core/host_app.hpp"
 #include "kit_fixture.hpp"
-#include "param_label.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    hdi::core::MatchModeAttrClear)},
                      {{HDI_ART_PATH, HDI_ART_SELECTED, HDI_ART_SELECTED},
                       {HDI_ART_GROUP, HDI_ART_HIDDEN, 0}}}),
-    kit_test::ByLabel());
+    test_common::RowName());
 
 TEST_F(StartedKitTest, MatchingArtComesInTheHostsOrder) {
   const HdiArtHandle a = host.addPath({segment(1, 0), segment(1, 5)}, false, HDI_ART_SELECTED);

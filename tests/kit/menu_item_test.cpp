@@ -7,7 +7,7 @@
 #include "counting_callback.hpp"
 #include "hdi/core/menu_item.hpp"
 #include "kit_fixture.hpp"
-#include "param_label.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ItemCase{"About", HostMenuGroupAbout, "Tolvenrade...", "About Tolvenrade...",
                              "About", 1},
                     ItemCase{"Separator", HostMenuGroupAbout, "-", "About -", "About", 4}),
-    kit_test::ByLabel());
+    test_common::RowName());
 
 TEST_F(StartedKitTest, ItemTheHostRefusesLeavesAnEmptyHandleAndNoCallbackCopy) {
   host.refuseMenuItems = true;

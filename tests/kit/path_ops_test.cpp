@@ -11,7 +11,7 @@
 #include "hdi/core/art.hpp"
 #include "hdi/core/host_app.hpp"
 #include "kit_fixture.hpp"
-#include "param_label.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Pieces, BezierAt,
                                          PieceCase{"ClosedMiddle", 3, true, 1, 1, 2},
                                          PieceCase{"ClosedLastRunsBackToFirst", 3, true, 2, 2, 0},
                                          PieceCase{"ClosedBeyondLastIsLast", 3, true, 7, 2, 0}),
-                         kit_test::ByLabel());
+                         test_common::RowName());
 
 class ShortPath : public StartedKitTest, public testing::WithParamInterface<bool> {};
 
@@ -324,6 +324,6 @@ INSTANTIATE_TEST_SUITE_P(
                     EndDirectionCase{"UpInHostCoordinates", {0, 10}, std::numbers::pi / 2},
                     EndDirectionCase{"DownInHostCoordinates", {0, -10}, -std::numbers::pi / 2},
                     EndDirectionCase{"Diagonal", {3, 4}, std::atan2(4.0, 3.0)}),
-    kit_test::ByLabel());
+    test_common::RowName());
 
 }  // namespace

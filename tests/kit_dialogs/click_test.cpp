@@ -5,7 +5,7 @@
 #include <string>
 
 #include "field_dialog.hpp"
-#include "param_label.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FlipCase{"OnToOff", hdi::core::CheckStateOn, hdi::core::CheckStateOff},
                     FlipCase{"OffToOn", hdi::core::CheckStateOff, hdi::core::CheckStateOn},
                     FlipCase{"MixedToOn", hdi::core::CheckStateMixed, hdi::core::CheckStateOn}),
-    kit_test::ByLabel());
+    test_common::RowName());
 
 TEST_F(FieldDialogTest, DisabledBoxAndButtonIgnoreClicks) {
   box.setEnabled(false);

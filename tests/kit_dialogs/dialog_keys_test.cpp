@@ -6,7 +6,7 @@
 
 #include "abi/hdi_keyboard_suite.h"
 #include "field_dialog.hpp"
-#include "param_label.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"DisabledFieldLeavesTheBox", false, Focus::Box, 0, Focus::Box},
         TabCase{"DisabledFieldLeavesNothing", false, Focus::MainWindow, HDI_MODIFIER_SHIFT,
                 Focus::MainWindow}),
-    kit_test::ByLabel());
+    test_common::RowName());
 
 struct CloseCase {
   const char* label;
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, CloseKey,
                                          CloseCase{"Escape", HDI_KEY_ESCAPE, false},
                                          CloseCase{"EnterInTheField", HDI_KEY_ENTER, true},
                                          CloseCase{"EscapeInTheField", HDI_KEY_ESCAPE, true}),
-                         kit_test::ByLabel());
+                         test_common::RowName());
 
 TEST_F(FieldDialogTest, OtherKeysAreLeftToTheControls) {
   field.focus();

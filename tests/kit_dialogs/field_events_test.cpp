@@ -5,7 +5,7 @@
 #include <string>
 
 #include "field_dialog.hpp"
-#include "param_label.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"FullWidthDigit", 0xff15, false, "\xef\xbc\x95", "7\xef\xbc\x95"},
         KeyCase{"AccentedLetter", 0xe9, false, "\xc3\xa9", "7\xc3\xa9"},
         KeyCase{"OutsideTheBasicPlane", 0x1f600, false, "\xf0\x9f\x98\x80", "7\xf0\x9f\x98\x80"}),
-    kit_test::ByLabel());
+    test_common::RowName());
 
 TEST_F(FieldDialogTest, UndoArrivesAsItsControlCharacter) {
   showWithFieldFocused([&] {
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NestingCase{"FocusLossInsideChanging", true, false, "changing changed "},
                     NestingCase{"ChangeInsideChanged", false, true, "changed "},
                     NestingCase{"FocusLossInsideChanged", false, false, "changed "}),
-    kit_test::ByLabel());
+    test_common::RowName());
 
 TEST_F(FieldDialogTest, FocusGoesOnlyToAnEnabledFieldAndBackToTheHostWithAFocusLoss) {
   field.setEnabled(false);

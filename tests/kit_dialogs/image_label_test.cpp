@@ -10,7 +10,7 @@
 #include "hdi/core/image_set.hpp"
 #include "hdi/core/label.hpp"
 #include "hdi/core/modal_dialog.hpp"
-#include "param_label.hpp"
+#include "row_name.hpp"
 #include "test_png.hpp"
 #include "test_resources.hpp"
 
@@ -92,6 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"Truncated", dialogs_test::kTruncatedImage, "cannot be read"},
                     RefusedCase{"Missing", dialogs_test::kMissingImage,
                                 "not in the plug-in's resources"}),
-    kit_test::ByLabel());
+    test_common::RowName());
 
 }  // namespace

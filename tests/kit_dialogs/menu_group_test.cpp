@@ -11,7 +11,7 @@
 #include "hdi/core/host_app.hpp"
 #include "hdi/core/menu_group.hpp"
 #include "hdi/core/menu_item.hpp"
-#include "param_label.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, SubmenuRefused,
                                          RefusalCase{"Group", "addMenuGroupAsSubMenu", false,
                                                      false},
                                          RefusalCase{"Standalone", nullptr, false, true}),
-                         kit_test::ByLabel());
+                         test_common::RowName());
 
 TEST_F(DialogTest, StandaloneGroupIsRefusedWithAMessage) {
   const MenuGroup group(HostMenuGroupAbout, kTitle, true, true, false, false);
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, GroupAtFails,
                                          LookupFailure{"ItemCount", "countMenuItems", 2},
                                          LookupFailure{"IndexTooLarge", nullptr, 3},
                                          LookupFailure{"NegativeIndex", nullptr, -1}),
-                         kit_test::ByLabel());
+                         test_common::RowName());
 
 TEST_F(DialogTest, HeaderTextIsEmptyWhenTheHostCannotGiveIt) {
   const MenuGroup group = makeSubmenu();
@@ -207,7 +207,7 @@ TEST_P(ItemInAGroup, IsNamedAfterTheGroupAndRunsItsCallbackWhenChosen) {
 INSTANTIATE_TEST_SUITE_P(Items, ItemInAGroup,
                          testing::Values(GroupItemCase{"Ordinary", "Tolvenrade...", 1},
                                          GroupItemCase{"Separator", "-", 4}),
-                         kit_test::ByLabel());
+                         test_common::RowName());
 
 TEST_F(DialogTest, ItemInAnEmptyGroupOrOneTheHostCannotNameIsEmptyAndKeepsNoCallback) {
   const int before = CountingCallback::live();

@@ -10,7 +10,7 @@
 #include "hdi/core/label.hpp"
 #include "hdi/core/modal_dialog.hpp"
 #include "hdi/core/text_field.hpp"
-#include "param_label.hpp"
+#include "row_name.hpp"
 
 namespace {
 
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] { return Label(Point(-0.5, 1.49), "l", 10.4); },
                                  {-0.5, 1.49, 10.4, 14},
                                  {HDI_CONTROL_LABEL, 0, 1, 10, 14}}),
-    kit_test::ByLabel());
+    test_common::RowName());
 
 TEST_F(DialogTest, WindowIsCreatedHiddenWithTheTitleAndTheRoundedClientSize) {
   const ModalDialog dialog(kTitle, Size(320.5, 149.5));
@@ -238,6 +238,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    w.setRole(hdi::core::ButtonRoleNormal);
                                  }),
                   0}),
-    kit_test::ByLabel());
+    test_common::RowName());
 
 }  // namespace

@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 
 #include "fake_host_environment.hpp"
+#include "hdi/core/preferences.hpp"
 #include "temp_folder.hpp"
 
 namespace kit_storage_test {
+
+using test_common::readBytes;
+using test_common::TempFolder;
+using test_common::writeBytes;
 namespace {
 
 using hdi::core::localAppDataPath;
@@ -105,6 +110,26 @@ TEST(LocalAppDataPath, LeavesAnExistingFolderAndItsContentAlone) {
   EXPECT_EQ(localAppDataPath("Kezmoor", true), folder.path() + "\\Kezmoor");
   EXPECT_EQ(permissionsOf(folder.file("Kezmoor")), 0750u);
   EXPECT_TRUE(isFolder(folder.file("Kezmoor/Other Plugin")));
+}
+
+TEST(LocalAppDataPath, KeepsABackslashInTheHostFoldersOwnName) {
+  const TempFolder folder;
+  const std::string host = folder.file("app\\data");
+  ASSERT_EQ(::mkdir(host.c_str(), 0700), 0);
+  setHostFolder(host);
+  const std::string maker = localAppDataPath("Kezmoor", true);
+  EXPECT_EQ(maker, host + "\\Kezmoor");
+  EXPECT_TRUE(isFolder(host + "/Kezmoor"));
+  EXPECT_TRUE(pathExists(maker));
+  EXPECT_TRUE(makeDirectory(maker + "\\Tolvenrade 16", 511));
+  EXPECT_TRUE(isFolder(host + "/Kezmoor/Tolvenrade 16"));
+  const std::string file = maker + "\\Tolvenrade 16\\Preferences";
+  hdi::core::Preferences store;
+  ASSERT_TRUE(hdi::core::Preferences::openFile(file, store));
+  EXPECT_TRUE(store.writeFile(file));
+  EXPECT_FALSE(readBytes(host + "/Kezmoor/Tolvenrade 16/Preferences").empty());
+  EXPECT_FALSE(pathExists(folder.file("app")));
+  setHostFolder(std::nullopt);
 }
 
 TEST(LocalAppDataPath, IsEmptyWhenTheHostNamesNoFolder) {

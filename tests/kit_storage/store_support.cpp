@@ -5,6 +5,10 @@
 
 namespace kit_storage_test {
 
+using test_common::readBytes;
+using test_common::TempFolder;
+using test_common::writeBytes;
+
 std::string onDisk(std::string_view lines) {
   std::string bytes;
   for (const char byte : lines) {

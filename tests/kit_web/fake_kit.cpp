@@ -70,9 +70,9 @@ std::size_t FakeMainQueue::posted() const {
   return posted_;
 }
 
-void FakeMainQueue::refusePosts() {
+void FakeMainQueue::refusePosts(bool refuse) {
   std::lock_guard lock(mutex_);
-  refusing_ = true;
+  refusing_ = refuse;
 }
 
 std::vector<std::string> FakeMainQueue::events() const {

@@ -37,8 +37,8 @@ class FakeMainQueue {
 
   int held() const;
   std::size_t posted() const;
-  // Posts are refused from now on.
-  void refusePosts();
+  // Posts are refused from now on (or taken again).
+  void refusePosts(bool refuse = true);
   // What happened, in order: "hold", "post", "release" and what the tests noted.
   std::vector<std::string> events() const;
   void note(const std::string& event);

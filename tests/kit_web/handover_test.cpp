@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     Marks, ShutdownMarkTest,
     ::testing::Values(ShutdownCase{"GivenUpDuringShutdown", true, false, false},
                       ShutdownCase{"DeliveredBetweenTheTwo", false, true, true}),
-    rowName<ShutdownCase>);
+    test_common::RowName());
 
 TEST_F(HandOverTest, AbortAtShutdownJoinsAWorkerWaitingForTheServer) {
   serve("16.03", true);
@@ -154,6 +154,30 @@ TEST_F(HandOverTest, GivesUpAnOutcomeTheHostWillNotQueue) {
   EXPECT_FALSE(probe.request->isRunning());
   EXPECT_EQ(mainQueue().dispatch(), 0u);
   EXPECT_TRUE(probe.outcomes.empty());
+
+  // Idle again, so that its holder can tell no callback will come, and it starts anew.
+  mainQueue().refusePosts(false);
+  runToOutcome(probe);
+  ASSERT_EQ(probe.outcomes.size(), 1u);
+  EXPECT_TRUE(probe.outcomes[0].response);
+  EXPECT_EQ(probe.outcomes[0].text, "16.03");
+}
+
+TEST_F(HandOverTest, AnExitInsideACallbackEndsTheProcessCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  serve("16.03");
+  EXPECT_EXIT(
+      {
+        Probe probe(url());
+        // The registry ends with the process while this worker waits for the callback.
+        probe.whileHandling = [](Probe& self) {
+          delete self.request;
+          self.request = nullptr;
+          std::exit(7);
+        };
+        runToOutcome(probe);
+      },
+      testing::ExitedWithCode(7), "");
 }
 
 struct DeleteCase {
@@ -184,7 +208,7 @@ TEST_P(DeleteInCallbackTest, IsSafe) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, DeleteInCallbackTest,
                          ::testing::Values(DeleteCase{"Response", true},
                                            DeleteCase{"Error", false}),
-                         rowName<DeleteCase>);
+                         test_common::RowName());
 
 TEST_F(HandOverTest, DeletingARunningRequestGivesUpItsOutcome) {
   serve("16.03", true);

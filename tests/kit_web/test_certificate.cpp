@@ -62,15 +62,4 @@ void TestCertificate::writePem(const std::filesystem::path& file) const {
   check(std::fclose(out) == 0 && written, "write trust file");
 }
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kit_web.XXXXXX").string();
-  check(mkdtemp(pattern.data()) != nullptr, "temporary folder");
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 }  // namespace kit_web_test

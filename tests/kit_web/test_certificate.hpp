@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "temp_folder.hpp"
+
 namespace kit_web_test {
 
 // A new key and a self-signed certificate for one host name and 127.0.0.1, valid for a day.
@@ -24,18 +26,6 @@ class TestCertificate {
   std::unique_ptr<X509, decltype(&X509_free)> certificate_;
 };
 
-// A folder of its own under the system's temporary folder, removed with its contents.
-class TempFolder {
- public:
-  TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder();
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using test_common::TempFolder;
 
 }  // namespace kit_web_test

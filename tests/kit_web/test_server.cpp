@@ -67,10 +67,15 @@ void TestServer::start() {
   if (port_ <= 0) {
     throw std::runtime_error("test server: cannot listen on 127.0.0.1");
   }
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  // stop() does nothing to a server that is not listening yet; a test that ends at once would
-  // otherwise leave the thread in accept() for ever.
-  while (!server_->is_running()) std::this_thread::yield();
+  thread_ = std::thread([this] {
+    server_->listen_after_bind();
+    listenEnded_ = true;
+  });
+  // A stop before the server runs would be lost, and its thread would wait for a connection for
+  // ever.
+  while (!server_->is_running() && !listenEnded_) {
+    std::this_thread::yield();
+  }
 }
 
 std::vector<SeenRequest> TestServer::seen() const {

@@ -24,8 +24,8 @@ void WebRequestTest::SetUpTestSuite() {
   stranger = std::make_unique<TestCertificate>("update.test");
   misnamed = std::make_unique<TestCertificate>("elsewhere.test");
   folder = std::make_unique<TempFolder>();
-  trustFile = (folder->path() / "trusted.pem").string();
-  const auto misnamedFile = folder->path() / "misnamed.pem";
+  trustFile = folder->file("trusted.pem");
+  const std::filesystem::path misnamedFile = folder->file("misnamed.pem");
   trusted->writePem(trustFile);
   misnamed->writePem(misnamedFile);
   std::ofstream(trustFile, std::ios::binary | std::ios::app)

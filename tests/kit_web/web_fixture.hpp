@@ -7,6 +7,7 @@
 
 #include "fake_kit.hpp"
 #include "request_probe.hpp"
+#include "row_name.hpp"
 #include "test_certificate.hpp"
 #include "test_server.hpp"
 
@@ -42,11 +43,5 @@ class WebRequestTest : public ::testing::Test {
 
   std::unique_ptr<TestServer> server;
 };
-
-// Names a table's test after its row's name.
-template <class Row>
-std::string rowName(const ::testing::TestParamInfo<Row>& row) {
-  return row.param.name;
-}
 
 }  // namespace kit_web_test

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, BodyTest,
                                            BodyCase{"Empty", "", false},
                                            BodyCase{"Large", everyByte(3 << 20), false},
                                            BodyCase{"LargeChunked", everyByte(3 << 20), true}),
-                         rowName<BodyCase>);
+                         test_common::RowName());
 
 TEST_F(WebRequestTest, TakesAnErrorPageAsTheAnswer) {
   server->routes().Get(kCheckPath, [](const httplib::Request&, httplib::Response& response) {
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Certificates, TrustTest,
                                                      &WebRequestTest::trustFile},
                                            TrustCase{"ForAnotherName", &WebRequestTest::misnamed,
                                                      &WebRequestTest::trustFile}),
-                         rowName<TrustCase>);
+                         test_common::RowName());
 
 }  // namespace
 }  // namespace kit_web_test

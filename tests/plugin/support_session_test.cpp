@@ -97,6 +97,53 @@ TEST(PreferencesSession, AFirstRunWelcomesOnceAndWritesTheFileInItsOwnFolders) {
   EXPECT_NE(readFile(prefsFile(dir)).find("\"SaveCount\":4,"), std::string::npos);
 }
 
+TEST(PreferencesSession, AFreshAccountGetsItsFolderAndKeepsItsPreferences) {
+  TempDir dir;
+  // Neither the folder nor its parents exist yet, as on a new account.
+  const std::string appData = dir.file("home/.local/share");
+  const auto run = [&](const std::string& script) {
+    return hosttest::plugInHost(
+        dir, {"--appdata", appData, "--resolve", plugin_test::kMakerServerOnLoopback, "--script",
+              dir.write("session.txt", script), "--transcript", dir.file("t.jsonl")});
+  };
+  const HostRun first = run("today 2017-12-28\nload\nok\nquitting\nunload\n");
+  ASSERT_EQ(first.code, 0) << first.err;
+  EXPECT_NE(first.out.find("created the application data folder " + appData), std::string::npos)
+      << first.out;
+  const auto created = events(dir, "application data folder created");
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0].text("folder"), appData);
+  ASSERT_EQ(events(dir, "alert shown").size(), 1u) << "the welcome";
+  const std::string file = appData + "/Kezmoor/Tolvenrade 16/Preferences";
+  EXPECT_NE(readFile(file).find("\"SaveCount\":2,"), std::string::npos);
+  for (const char* folder : {"home", "home/.local", "home/.local/share"}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.file(folder).c_str(), &info), 0) << folder;
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+  }
+
+  // The next start finds everything in place.
+  const HostRun second = run("today 2017-12-29\nload\nquitting\nunload\n");
+  ASSERT_EQ(second.code, 0) << second.err;
+  EXPECT_EQ(second.out.find("created the application data folder"), std::string::npos);
+  EXPECT_TRUE(events(dir, "application data folder created").empty());
+  EXPECT_TRUE(events(dir, "alert shown").empty());
+  EXPECT_NE(readFile(file).find("\"SaveCount\":4,"), std::string::npos);
+}
+
+TEST(PreferencesSession, AnApplicationDataFolderThatCannotBeMadeIsReportedAndTheRunGoesOn) {
+  TempDir dir;
+  const std::string blocked = dir.write("plain", "a file, not a folder") + "/share";
+  const HostRun run = hosttest::plugInHost(
+      dir, {"--appdata", blocked, "--resolve", plugin_test::kMakerServerOnLoopback, "--script",
+            dir.write("session.txt", "load\nquitting\nunload\n")});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.err.find("cannot create the application data folder " + blocked), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.out.find("unloaded"), std::string::npos) << run.out;
+  EXPECT_EQ(readFile(dir.file("plain")), "a file, not a folder");
+}
+
 TEST(UpdateSession, ANewerVersionShowsTheDialogAndGetUpdateOpensTheDownload) {
   TempDir dir;
   UpdateServer server(dir, "16.03\n");

@@ -121,7 +121,7 @@ class SupportTest : public ::testing::Test {
   void TearDown() override { finish(); }
 
   void today(std::chrono::year_month_day day) { host.clockSeconds = noonOf(day); }
-  fs::path appData() const { return folder.path() / "appdata"; }
+  fs::path appData() const { return fs::path(folder.path()) / "appdata"; }
   fs::path makerFolder() const { return appData() / "Kezmoor"; }
   fs::path prefsFile() const { return makerFolder() / "Tolvenrade 16" / "Preferences"; }
 

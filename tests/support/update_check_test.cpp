@@ -136,6 +136,41 @@ TEST_F(UpdateCheck, TheDialogShowsAgainForEachCheckWithTheLastAcceptedText) {
   EXPECT_EQ(server.seen().size(), 2u);
 }
 
+TEST_F(UpdateCheck, AnOutcomeTheHostWouldNotTakeLeavesNoCheckPendingAndTheNextOneWorks) {
+  prepare(Started::Automatically, "16.03");
+  host.mainQueue.refusePosts(true);
+  startFully();
+  ASSERT_TRUE(host.mainQueue.waitIdle());
+  EXPECT_TRUE(messages.empty()) << "no callback could run";
+
+  host.mainQueue.refusePosts(false);
+  whenDialogShown();
+  chooseCheckForUpdates();
+  ASSERT_TRUE(host.mainQueue.waitIdle());
+
+  EXPECT_EQ(server.seen().size(), 2u);
+  EXPECT_EQ(messages, std::vector<std::string>{updateMessage("16.03")});
+  EXPECT_EQ(readBytes(prefsFile()), prefsFileText(2, "true", kNextWeek, "7"));
+}
+
+TEST_F(UpdateCheck, AnAnswerAfterTheQuittingNoticeChangesNothingSaved) {
+  prepare(Started::Automatically, "16.03");
+  server.holdRequests();
+  whenDialogShown();
+  startFully();
+  server.gate().waitForArrivals(1);
+
+  preShutdown();
+  const std::string saved = readBytes(prefsFile());
+  server.gate().open();
+  ASSERT_TRUE(host.mainQueue.waitIdle());
+
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(alertTexts().empty());
+  EXPECT_EQ(readBytes(prefsFile()), saved);
+  EXPECT_EQ(saved, prefsFileText(2, "true", kCheckDay, "7")) << "still due at the next start";
+}
+
 TEST_F(UpdateCheck, ARequestStillAtTheServerAtShutdownReachesNothing) {
   prepare(Started::Automatically, "16.03");
   server.holdRequests();

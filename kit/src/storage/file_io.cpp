@@ -6,38 +6,15 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
 
+#include "file_descriptor.hpp"
+#include "save_leftovers.hpp"
+#include "save_target.hpp"
 #include "system_path.hpp"
 
 namespace hdi::core::internal {
 
 namespace {
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now so that a failing close can be seen.
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -53,32 +30,16 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Saving through a symbolic link replaces the file it points to, not the link.
-std::string resolvedTarget(const std::string& path) {
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-    return path;
+// The new file takes the old one's rights, and its owner and group where this process may give
+// them (root may; others keep their own).
+void takeOver(int fd, const SaveTarget& target) {
+  if (!target.exists) {
+    return;
   }
-  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                       &std::free);
-  return resolved ? std::string(resolved.get()) : path;
-}
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    return ".";
+  if (::fchown(fd, target.owner, target.group) != 0) {
+    [[maybe_unused]] const int kept = ::fchown(fd, static_cast<uid_t>(-1), target.group);
   }
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The rename is only durable once the folder's entry is on disk too; a failure here loses
-// nothing that was there before, so it is not reported.
-void syncFolder(const std::string& folder) {
-  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.valid()) {
-    ::fsync(fd.get());
-  }
+  ::fchmod(fd, target.mode & 07777);
 }
 
 }  // namespace
@@ -109,24 +70,35 @@ std::string readWholeFile(const std::string& path) {
 }
 
 bool replaceFile(const std::string& path, std::string_view bytes) {
-  const std::string target = resolvedTarget(systemPath(path));
-  std::string temporary = target + ".saving-XXXXXX";
-  FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  const auto target = findSaveTarget(systemPath(path));
+  if (!target) {
+    return false;
+  }
+  const int folder = target->folder.get();
+  removeSaveLeftovers(folder, target->name);
+  std::string temporary;
+  FileDescriptor fd = createTemporaryFile(folder, target->name, temporary);
   if (!fd.valid()) {
     return false;
   }
-  // The new file keeps the old one's permissions.
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd.get(), old.st_mode & 07777);
-  }
-  const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-  if (!fd.close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
+  takeOver(fd.get(), *target);
+  // The lock on the temporary file lasts until it has taken the file's place.
+  const bool replaced = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 &&
+                        isStillTheTarget(*target) &&
+                        ::renameat(folder, temporary.c_str(), folder, target->name.c_str()) == 0;
+  if (!replaced) {
+    ::unlinkat(folder, temporary.c_str(), 0);
     return false;
   }
-  syncFolder(folderOf(target));
+  fd.close();
+  // The rename is only durable once the folder's entry is on disk too; a failure here loses
+  // nothing that was there before, so it is not reported.
+  ::fsync(folder);
   return true;
+}
+
+void removeSaveLeftovers(const std::string& path) {
+  removeSaveLeftoversOf(systemPath(path));
 }
 
 }  // namespace hdi::core::internal

@@ -77,6 +77,7 @@ Node::Ptr entryNode(Node& prefs, const std::string& key, Kind kind, MakeDefault 
 bool Preferences::openFile(const std::string& path, Preferences& store) {
   store.root_.reset();
   store.prefs_.reset();
+  internal::removeSaveLeftovers(path);
   try {
     Tree tree = readTree(path);
     addStoreMembers(*tree.prefs);

@@ -1,3 +1,6 @@
+// Lock order: the registry's mutex (Shared::mutex) before a request core's mutex; the other way
+// round never. Neither is held while the host is called (post, hold, release), while a callback
+// runs or while a thread is joined.
 #include "request_registry.hpp"
 
 #include <cstdint>
@@ -21,16 +24,20 @@ RequestRegistry& RequestRegistry::instance() {
   return registry;
 }
 
+RequestRegistry::RequestRegistry() : shared_(std::make_shared<Shared>()) {}
+
 RequestRegistry::~RequestRegistry() {
   abortAll();
-  // Only a worker whose callback is on the stack is left; joinable threads must not be destroyed.
-  for (auto& [id, run] : runs_) {
+  // Only a worker whose callback is on the stack is left. It owns its share of the state and its
+  // request, so letting it go cannot leave it with anything freed.
+  std::lock_guard lock(shared_->mutex);
+  for (auto& [id, run] : shared_->runs) {
     run.worker.detach();
   }
 }
 
 void RequestRegistry::start(std::shared_ptr<RequestCore> core) {
-  std::vector<Run> done = take([](const Run& run) { return run.finished; });
+  std::vector<Run> done = take(*shared_, [](const Run& run) { return run.finished; });
   join(done);
   if (!core->beginRun()) {
     return;
@@ -40,22 +47,22 @@ void RequestRegistry::start(std::shared_ptr<RequestCore> core) {
     return;
   }
   // The request's last run has marked it idle; its worker is on its way out.
-  std::vector<Run> previous = take([&](const Run& run) { return run.core == core; });
+  std::vector<Run> previous = take(*shared_, [&](const Run& run) { return run.core == core; });
   join(previous);
 
   holdWork();
   bool started = false;
   {
-    std::lock_guard lock(mutex_);
-    const std::uint64_t id = nextId_++;
+    std::lock_guard lock(shared_->mutex);
+    const std::uint64_t id = shared_->nextId++;
     // Registered before the worker exists, which may finish at once.
     try {
-      Run& run = runs_[id];
+      Run& run = shared_->runs[id];
       run.core = core;
-      run.worker = std::thread(&RequestRegistry::work, this, core.get(), id, requestTimeouts());
+      run.worker = std::thread(&RequestRegistry::work, shared_, core, id, requestTimeouts());
       started = true;
     } catch (const std::exception&) {
-      runs_.erase(id);
+      shared_->runs.erase(id);
     }
   }
   if (!started) {
@@ -66,15 +73,16 @@ void RequestRegistry::start(std::shared_ptr<RequestCore> core) {
 
 void RequestRegistry::release(std::shared_ptr<RequestCore> core) {
   core->release();
-  std::vector<Run> finished = take(
-      [&](const Run& run) { return run.finished || (run.core == core && !core->isRunning()); });
+  std::vector<Run> finished = take(*shared_, [&](const Run& run) {
+    return run.finished || (run.core == core && !core->isRunning());
+  });
   join(finished);
 }
 
 void RequestRegistry::abortAll() {
   // A worker whose callback is running cannot be joined from inside that callback; its hand-over
   // joins it when the callback returns.
-  std::vector<Run> runs = take([](const Run& run) { return !run.core->isDelivering(); });
+  std::vector<Run> runs = take(*shared_, [](const Run& run) { return !run.core->isDelivering(); });
   for (Run& run : runs) {
     run.core->abort();
   }
@@ -82,13 +90,14 @@ void RequestRegistry::abortAll() {
 }
 
 void RequestRegistry::handOver(void* data) {
-  RequestRegistry& registry = instance();
+  // Held, because the callback may end the registry (an exit or unload from inside it).
+  const std::shared_ptr<Shared> shared = instance().shared_;
   const std::uint64_t id = runId(data);
   std::shared_ptr<RequestCore> core;
   {
-    std::lock_guard lock(registry.mutex_);
-    const auto found = registry.runs_.find(id);
-    if (found == registry.runs_.end()) {
+    std::lock_guard lock(shared->mutex);
+    const auto found = shared->runs.find(id);
+    if (found == shared->runs.end()) {
       return;  // given up at shutdown
     }
     core = found->second.core;
@@ -96,27 +105,28 @@ void RequestRegistry::handOver(void* data) {
   core->deliver();
   // The worker only tidies up now; joining it here frees a request released in its callback.
   std::vector<Run> run =
-      registry.take([&](const Run& candidate) { return candidate.core == core; });
+      take(*shared, [&](const Run& candidate) { return candidate.core == core; });
   join(run);
 }
 
-void RequestRegistry::work(RequestCore* core, std::uint64_t id, RequestTimeouts timeouts) {
+void RequestRegistry::work(std::shared_ptr<Shared> shared, std::shared_ptr<RequestCore> core,
+                           std::uint64_t id, RequestTimeouts timeouts) {
   core->work(timeouts, &RequestRegistry::handOver, runData(id));
   releaseWork();
-  std::lock_guard lock(mutex_);
-  if (const auto found = runs_.find(id); found != runs_.end()) {
+  std::lock_guard lock(shared->mutex);
+  if (const auto found = shared->runs.find(id); found != shared->runs.end()) {
     found->second.finished = true;
   }
 }
 
 template <class Match>
-std::vector<RequestRegistry::Run> RequestRegistry::take(Match match) {
+std::vector<RequestRegistry::Run> RequestRegistry::take(Shared& shared, Match match) {
   std::vector<Run> taken;
-  std::lock_guard lock(mutex_);
-  for (auto it = runs_.begin(); it != runs_.end();) {
+  std::lock_guard lock(shared.mutex);
+  for (auto it = shared.runs.begin(); it != shared.runs.end();) {
     if (match(it->second)) {
       taken.push_back(std::move(it->second));
-      it = runs_.erase(it);
+      it = shared.runs.erase(it);
     } else {
       ++it;
     }

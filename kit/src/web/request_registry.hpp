@@ -14,6 +14,10 @@ namespace hdi::core::internal {
 // The runs whose worker thread has not been joined yet. Every worker is joined on the main thread:
 // right after its outcome was handed over, when its request is released idle, at the next start,
 // or at shutdown; so a request is freed, and the shared root closed, on the main thread.
+//
+// A worker owns a share of everything it touches (its request's core and the registry's shared
+// state), so none of it can end before the worker does, even when the registry itself goes
+// (an exit or unload from inside a callback) while a worker is still waiting for that callback.
 class RequestRegistry {
  public:
   static RequestRegistry& instance();
@@ -35,21 +39,27 @@ class RequestRegistry {
     bool finished = false;
   };
 
-  RequestRegistry() = default;
+  // What the registry shares with its workers.
+  struct Shared {
+    std::mutex mutex;
+    std::map<std::uint64_t, Run> runs;
+    std::uint64_t nextId = 1;
+  };
+
+  RequestRegistry();
   ~RequestRegistry();
 
   // [main-thread] Posted by a worker; data is its run's id.
   static void handOver(void* data);
-  void work(RequestCore* core, std::uint64_t id, RequestTimeouts timeouts);
+  static void work(std::shared_ptr<Shared> shared, std::shared_ptr<RequestCore> core,
+                   std::uint64_t id, RequestTimeouts timeouts);
 
   // Takes the runs that match out of the registry, to be joined outside the lock.
   template <class Match>
-  std::vector<Run> take(Match match);
+  static std::vector<Run> take(Shared& shared, Match match);
   static void join(std::vector<Run>& runs);
 
-  std::mutex mutex_;
-  std::map<std::uint64_t, Run> runs_;
-  std::uint64_t nextId_ = 1;
+  const std::shared_ptr<Shared> shared_;
 };
 
 // [main-thread] For the end of the shutdown handling, before the library is unloaded: aborts every

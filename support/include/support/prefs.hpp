@@ -68,6 +68,9 @@ class kzBasePrefs {
   hdi::core::Checkbox autoCheckBox;
   bool prefsFileIsNew;
   bool verboseCheck;
+  // The application's quitting notice has come: an answer from now on
+  // changes nothing, so that the next start checks again.
+  bool quitNoticed;
 };
 
 // A number as text in fixed notation without decimals (halves away from zero).

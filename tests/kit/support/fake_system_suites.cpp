@@ -67,8 +67,7 @@ HdiErr post(HdiPluginRef, HdiMainThreadFn fn, void* data) {
   if (fn == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
-  host().mainQueue.post(fn, data);
-  return HDI_ERR_NONE;
+  return host().mainQueue.post(fn, data) ? HDI_ERR_NONE : HDI_ERR_REFUSED;
 }
 
 HdiErr holdWork(HdiPluginRef) {
@@ -88,10 +87,19 @@ const HdiSystemSuite2 kFakeSystemSuite2{getTimeNow, getLocalAppDataFolder, getOs
                                         getNetworkSettings};
 const HdiMainQueueSuite kFakeMainQueueSuite{post, holdWork, releaseWork};
 
-void FakeMainQueue::post(HdiMainThreadFn fn, void* data) {
+bool FakeMainQueue::post(HdiMainThreadFn fn, void* data) {
   std::lock_guard lock(mutex_);
+  if (refusing_) {
+    return false;
+  }
   queue_.emplace_back(fn, data);
   changed_.notify_all();
+  return true;
+}
+
+void FakeMainQueue::refusePosts(bool refuse) {
+  std::lock_guard lock(mutex_);
+  refusing_ = refuse;
 }
 
 void FakeMainQueue::hold() {

@@ -20,7 +20,9 @@ extern const HdiMainQueueSuite kFakeMainQueueSuite;
 // test's own thread, as a scripted host dispatches only while it waits.
 class FakeMainQueue {
  public:
-  void post(HdiMainThreadFn fn, void* data);
+  // False, with nothing queued, while posts are refused.
+  bool post(HdiMainThreadFn fn, void* data);
+  void refusePosts(bool refuse);
   void hold();
   void release();
 
@@ -41,6 +43,7 @@ class FakeMainQueue {
   std::condition_variable changed_;
   std::deque<std::pair<HdiMainThreadFn, void*>> queue_;
   int held_ = 0;
+  bool refusing_ = false;
 };
 
 }  // namespace kit_test

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "fake_host.hpp"
+#include "utf8.hpp"
 
 namespace kit_test {
 namespace {
@@ -51,23 +52,7 @@ FakeControl* findControl(HdiControlHandle handle) {
 }
 
 std::string utf8(uint32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xc0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xe0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3f));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3f));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3f));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  }
-  return out;
+  return test_common::encodeUtf8(static_cast<char32_t>(c));
 }
 
 // The edit's text after the character is applied, as a one-line edit applies it.
@@ -97,8 +82,8 @@ std::string applied(FakeControl& edit, uint32_t c, std::string& clipboard) {
       text.replace(from, to - from, clipboard);
       caret = from + clipboard.size();
       break;
-    case 24:  // Ctrl+X
-      clipboard = text.substr(from, to - from);
+    case 24:  // Ctrl+X; without a selection it does nothing
+      if (from != to) clipboard = text.substr(from, to - from);
       text.erase(from, to - from);
       break;
     case 26:  // Ctrl+Z

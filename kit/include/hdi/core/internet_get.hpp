@@ -13,6 +13,13 @@ class RequestCore;
 
 // An HTTPS GET that runs on a worker thread of its own and hands its outcome, the body or an
 // error text, to one of two callbacks on the host's main thread.
+//
+// Every start ends in exactly one of the two callbacks, unless the outcome is given up; then no
+// callback runs at all. It is given up when the request is deleted while it runs, while the
+// host's pre-shutdown notice or its shutdown message is handled and after both, and when the host
+// refuses to take the hand-over to its main thread. A request whose outcome was given up is idle
+// again (isRunning() is false) and may be started anew; so whoever waits for a callback can tell
+// from isRunning() that none will come.
 class InternetGET {
  public:
   // [main-thread] A new request on the heap, owned by the caller, keeping clones of both

@@ -7,10 +7,11 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace kit_storage_test {
+namespace test_common {
 
 TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kit-storage-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "tolvenrade-test-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {
     throw std::runtime_error("no temporary folder");
   }
@@ -29,6 +30,11 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::string TempFolder::write(const std::string& name, const std::string& bytes) const {
+  writeBytes(file(name), bytes);
+  return file(name);
+}
+
 void writeBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
@@ -42,4 +48,4 @@ std::string readBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace kit_storage_test
+}  // namespace test_common
