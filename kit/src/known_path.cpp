@@ -3,8 +3,6 @@
 #include <atomic>
 #include <thread>
 
-#include "runtime.hpp"
-
 namespace hdi::core::internal {
 namespace {
 
@@ -18,12 +16,19 @@ struct Known {
 
 // Main thread only: one path at a time is all one operation looks at.
 Known gKnown;
+std::atomic<std::thread::id> gMainThread{};
 
 bool onMainThread() {
-  return std::this_thread::get_id() == runtime().mainThread;
+  const std::thread::id main = gMainThread.load(std::memory_order_relaxed);
+  return main != std::thread::id() && main == std::this_thread::get_id();
 }
 
 }  // namespace
+
+void knowMainThread() {
+  gMainThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
+  forgetDocument();
+}
 
 void forgetDocument() {
   gEpoch.fetch_add(1, std::memory_order_relaxed);

@@ -25,6 +25,9 @@ struct PathFacts {
   HdiPathSegment segment[2] = {};
 };
 
+// [main-thread] Called where the kit learns which thread is the host's main one.
+void knowMainThread();
+
 // [any-thread] Forgets everything read of the document.
 void forgetDocument();
 // [any-thread] Forgets what was read of path art after the kit edited it.
