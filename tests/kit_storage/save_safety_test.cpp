@@ -15,6 +15,10 @@
 #include "temp_folder.hpp"
 
 namespace kit_storage_test {
+
+using test_common::readBytes;
+using test_common::TempFolder;
+using test_common::writeBytes;
 namespace {
 
 using hdi::core::Preferences;
