@@ -55,10 +55,16 @@ class ColorParser {
     if (open == std::string::npos || name.back() != ')') throw bad();
     const std::string_view function = trim(std::string_view(name).substr(0, open));
     const std::string_view inner = text_.substr(open + 1, text_.size() - open - 2);
-    if (function == "rgb" || function == "rgba") return functional(inner, false);
-    if (function == "hsl" || function == "hsla") return functional(inner, true);
-    throw SyntaxError("colour function " + std::string(function) + "() in " +
-                      std::string(property_) + " is not supported");
+    if (function == "rgb" || function == "rgba") return functional(inner, Form::Rgb);
+    if (function == "hsl" || function == "hsla") return functional(inner, Form::Hsl);
+    if (function == "hwb") return functional(inner, Form::Hwb);
+    static constexpr std::array<std::string_view, 8> kOtherSpaces{
+        "lab", "lch", "oklab", "oklch", "color", "color-mix", "device-cmyk", "light-dark"};
+    if (std::find(kOtherSpaces.begin(), kOtherSpaces.end(), function) != kOtherSpaces.end()) {
+      throw UnsupportedValue("colour function " + std::string(function) + "() in " +
+                             std::string(property_) + " is not supported");
+    }
+    throw bad();
   }
 
  private:
@@ -163,10 +169,14 @@ class ColorParser {
     throw bad();
   }
 
-  CssColor functional(std::string_view inner, bool hsl) const {
+  enum class Form { Rgb, Hsl, Hwb };
+
+  CssColor functional(std::string_view inner, Form form) const {
+    // hwb() has only the space syntax.
+    if (form == Form::Hwb && inner.find(',') != std::string_view::npos) throw bad();
     const Parts parts = split(inner);
     const double alpha = parts.alphaGiven ? fraction(parts.values[3], 1) : 1.0;
-    if (!hsl) {
+    if (form == Form::Rgb) {
       return CssColor{rgb(fraction(parts.values[0], 255), fraction(parts.values[1], 255),
                           fraction(parts.values[2], 255)),
                       alpha, false};
@@ -179,14 +189,24 @@ class ColorParser {
       return std::clamp(v / 100, 0.0, 1.0);
     };
     const double h = std::fmod(std::fmod(hueDegrees(parts.values[0]), 360) + 360, 360) / 30;
-    const double s = percent(parts.values[1]), l = percent(parts.values[2]);
-    // CSS Color's hsl-to-rgb.
-    const auto f = [&](double n) {
+    const double second = percent(parts.values[1]), third = percent(parts.values[2]);
+    // CSS Color's hsl-to-rgb; hwb mixes the pure hue with white and black.
+    const auto hsl = [&](double n, double s, double l) {
       const double k = std::fmod(n + h, 12);
       const double a = s * std::min(l, 1 - l);
       return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
     };
-    return CssColor{rgb(f(0), f(8), f(4)), alpha, false};
+    if (form == Form::Hsl) {
+      return CssColor{rgb(hsl(0, second, third), hsl(8, second, third), hsl(4, second, third)),
+                      alpha, false};
+    }
+    const double white = second, black = third;
+    if (white + black >= 1) {
+      const double gray = white / (white + black);
+      return CssColor{rgb(gray, gray, gray), alpha, false};
+    }
+    const auto mix = [&](double n) { return hsl(n, 1, 0.5) * (1 - white - black) + white; };
+    return CssColor{rgb(mix(0), mix(8), mix(4)), alpha, false};
   }
 
   std::string_view text_;

@@ -15,6 +15,12 @@ class SyntaxError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A value that CSS defines but the host does not work out: not bad input.
+class UnsupportedValue : public SyntaxError {
+ public:
+  using SyntaxError::SyntaxError;
+};
+
 bool isSpace(char c);
 // CSS keywords and units are ASCII and case-insensitive; no locale involved.
 constexpr char asciiLower(char c) {

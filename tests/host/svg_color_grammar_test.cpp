@@ -66,6 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"HslGray", "hsl(200, 0%, 40%)", css(0.4, 0.4, 0.4)},
         ColourCase{"HslaAlpha", "hsla(60, 100%, 50%, 0.3)", css(1, 1, 0, 0.3)},
         ColourCase{"HslSlashAlpha", "hsl(180 50% 50% / 50%)", css(0.25, 0.75, 0.75, 0.5)},
+        ColourCase{"HwbPureHue", "hwb(120 0% 0%)", css(0, 1, 0)},
+        ColourCase{"HwbTinted", "hwb(0 20% 40% / 0.5)", css(0.6, 0.2, 0.2, 0.5)},
+        ColourCase{"HwbGrayWhenWhiteAndBlackFill", "hwb(200 60% 60%)", css(0.5, 0.5, 0.5)},
         ColourCase{"Transparent", "transparent", css(0, 0, 0, 0)},
         ColourCase{"CurrentColor", "currentColor", CssColor{Color{}, 1, true}},
         ColourCase{"CurrentColorAnyCase", "CURRENTCOLOR", CssColor{Color{}, 1, true}},
@@ -118,9 +121,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadColourCase{"RgbUnclosed", "rgb(1,2,3", "bad colour \"rgb(1,2,3\" in stroke"},
         BadColourCase{"RgbUnit", "rgb(1px,2,3)", "bad colour \"rgb(1px,2,3)\" in stroke"},
         BadColourCase{"HueUnit", "hsl(1px,2%,3%)", "bad colour \"hsl(1px,2%,3%)\" in stroke"},
-        BadColourCase{"OtherFunction", "lab(50% 40 59)",
+        BadColourCase{"HwbWithCommas", "hwb(0, 0%, 0%)", "bad colour \"hwb(0, 0%, 0%)\" in stroke"},
+        BadColourCase{"UnknownFunction", "rgbx(1 2 3)", "bad colour \"rgbx(1 2 3)\" in stroke"},
+        BadColourCase{"OtherColourSpace", "lab(50% 40 59)",
                       "colour function lab() in stroke is not supported"}),
     [](const auto& param) { return param.param.name; });
+
+TEST(CssColours, OtherColourSpacesAreValidButNotWorkedOut) {
+  EXPECT_THROW(parseCssColor("oklch(70% 0.1 200)", "fill"), UnsupportedValue);
+  EXPECT_THROW(parseCssColor("color(display-p3 1 0 0)", "fill"), UnsupportedValue);
+  try {
+    parseCssColor("mauve", "fill");
+  } catch (const UnsupportedValue&) {
+    ADD_FAILURE() << "a bad colour is no unsupported one";
+  } catch (const SyntaxError&) {
+  }
+}
 
 TEST(LegacyColour, RefusesCurrentColor) {
   EXPECT_THROW(parseColor("currentColor", "fill"), SyntaxError);

@@ -227,6 +227,24 @@ TEST(CascadeNotes, SayWhatIsNotWorkedOut) {
   EXPECT_EQ(notes, expected);
 }
 
+TEST(CascadeNotes, ColourSpacesTheHostDoesNotWorkOutAreUnsetNotInvalid) {
+  const Styled s(
+      R"x(<style>.a{stroke:oklch(70% 0.1 200)}</style>)x"
+      R"x(<g fill="red" stroke="blue"><path id="p" class="a" fill="lab(50% 40 59)"/></g>)x");
+  std::vector<StyleNote> notes;
+  const ComputedStyle style = s.style("p", &notes);
+  EXPECT_EQ(style[Property::Fill], "red");
+  EXPECT_EQ(style[Property::Stroke], "blue");
+  const std::vector<StyleNote> expected{
+      {StyleNote::Kind::NotApplied,
+       "colour function lab() in fill is not supported; taken as unset"}};
+  EXPECT_EQ(notes, expected);
+  const std::vector<StyleNote> expectedDocument{
+      {StyleNote::Kind::NotApplied,
+       "colour function oklch() in stroke is not supported in a <style> sheet; taken as unset"}};
+  EXPECT_EQ(s.resolver().documentNotes(), expectedDocument);
+}
+
 TEST(CascadeNotes, NoSheetNoNotes) {
   const Styled s(R"x(<g stroke="red"><path id="p" fill="#fff"/></g>)x");
   std::vector<StyleNote> notes;

@@ -85,6 +85,10 @@ class Cascade {
     if (!checked) {
       try {
         validateValue(p, value);
+      } catch (const UnsupportedValue& e) {
+        note(StyleNote::Kind::NotApplied, std::string(e.what()) + "; taken as unset");
+        unset(p);
+        return;
       } catch (const SyntaxError& e) {
         note(StyleNote::Kind::Invalid, std::string(e.what()) + "; ignored");
         return;

@@ -81,15 +81,21 @@ std::vector<SheetDeclaration> readDeclarations(std::string_view body,
   for (const Declaration& d : declarations) {
     const auto property = propertyFromCssName(d.name);
     if (!property) continue;  // nothing the host computes
+    std::string_view value = d.value;
     if (cssWideKeyword(d.value) == CssWide::None && !needsCssEngine(d.value)) {
       try {
         validateValue(*property, d.value);
+      } catch (const UnsupportedValue& e) {
+        // Valid CSS, so it still wins the cascade, as a value the host cannot use.
+        note(notes, StyleNote::Kind::NotApplied,
+             std::string(e.what()) + " in a <style> sheet; taken as unset");
+        value = "unset";
       } catch (const SyntaxError& e) {
         note(notes, StyleNote::Kind::Invalid, std::string(e.what()) + " in a <style> sheet");
         continue;
       }
     }
-    out.push_back(SheetDeclaration{*property, d.value, d.important});
+    out.push_back(SheetDeclaration{*property, value, d.important});
   }
   return out;
 }
