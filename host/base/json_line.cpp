@@ -110,14 +110,14 @@ void appendFields(std::string& out, const std::vector<JsonField>& fields, bool f
 
 std::string jsonObject(const std::vector<JsonField>& fields) {
   std::string out = "{";
-  appendFields(out, fields, true);
+  appendFields(out, fields, /*first=*/true);
   out += '}';
   return out;
 }
 
 std::string jsonLine(std::string_view event, const std::vector<JsonField>& fields) {
   std::string out = "{\"event\":" + jsonString(event);
-  appendFields(out, fields, false);
+  appendFields(out, fields, /*first=*/false);
   out += '}';
   return out;
 }

@@ -21,7 +21,6 @@ class Library {
   void* symbol(const std::string& name) const;
   // dlclose now; the library's code must not run afterwards.
   void close();
-  bool isOpen() const { return handle_ != nullptr; }
 
  private:
   explicit Library(void* handle) : handle_(handle) {}

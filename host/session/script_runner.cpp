@@ -15,7 +15,7 @@ constexpr int kIdleMillis = 50;
 class ScriptInput : public CommandInput {
  public:
   ScriptInput(Session& session, std::istream& script, const std::string& name)
-      : CommandInput(session, name, true), script_(script) {}
+      : CommandInput(session, name, /*stopAtErrors=*/true), script_(script) {}
 
  protected:
   Read read(Line& line) override {
@@ -34,7 +34,10 @@ class ScriptInput : public CommandInput {
 class TerminalInput : public CommandInput {
  public:
   TerminalInput(Session& session, int input, std::ostream& out, std::ostream& err)
-      : CommandInput(session, "terminal", false), input_(input), out_(out), err_(err) {}
+      : CommandInput(session, "terminal", /*stopAtErrors=*/false),
+        input_(input),
+        out_(out),
+        err_(err) {}
 
  protected:
   Read read(Line& line) override {

@@ -21,7 +21,7 @@ AlertLayout layoutAlert(const std::string& text) {
   layout.icon = {kMargin, kMargin, kIconSize, kIconSize};
   const std::int32_t textX = kMargin + kIconSize + kIconGap;
   const std::int32_t textWidth = kAlertWidth - textX - kMargin;
-  const auto lines = static_cast<std::int32_t>(wrapText(text, textWidth, false).size());
+  const auto lines = static_cast<std::int32_t>(wrapText(text, textWidth, /*bold=*/false).size());
   layout.text = {textX, kMargin, textWidth, lines * kLineHeight};
   const std::int32_t contentBottom = kMargin + std::max(kIconSize, layout.text.height);
   layout.button = {kAlertWidth - kMargin - kButtonWidth, contentBottom + kMargin, kButtonWidth,

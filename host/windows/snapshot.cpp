@@ -147,7 +147,8 @@ std::string renderSnapshot(const Window& window, const Control* focused) {
       << "<defs><clipPath id=\"client\"><rect width=\"" << window.clientWidth << "\" height=\""
       << window.clientHeight << "\"/></clipPath></defs>\n";
   draw.rect({0, 0, width, height}, "#ffffff", "#7a7a7a");
-  draw.text(kBorder + 8, kTitleBarHeight / 2.0 + 4, window.title, false, true);
+  draw.text(kBorder + 8, kTitleBarHeight / 2.0 + 4, window.title, /*bold=*/false,
+            /*enabled=*/true);
   out << "<g transform=\"translate(" << kBorder << "," << kTitleBarHeight
       << ")\" clip-path=\"url(#client)\">\n";
   out << "<rect width=\"" << window.clientWidth << "\" height=\"" << window.clientHeight

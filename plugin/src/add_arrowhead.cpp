@@ -36,8 +36,8 @@ void addArrowheadToPaths() {
     shape->setClosed(true);
     shape->setSegPoints(0, points);
     shape->setPathStyle(style);
-    arrowhead.rotate(angle, origin, false);
-    arrowhead.move(last, origin, false);
+    arrowhead.rotate(angle, origin, /*transformPatterns=*/false);
+    arrowhead.move(last, origin, /*transformPatterns=*/false);
   }
 }
 

@@ -12,13 +12,13 @@ std::vector<ArtboardSegPoint> arrowheadPoints() {
   // always drawn with.
   return {
       ArtboardSegPoint(ArtboardPoint(0, 0), ArtboardPoint(0, 0.3606), ArtboardPoint(0, -0.3593),
-                       false),
+                       /*isCorner=*/false),
       ArtboardSegPoint(ArtboardPoint(-0.3883, -1.5012), ArtboardPoint(-0.1921, -1.0115),
-                       ArtboardPoint(1.0723, -0.9467), true),
+                       ArtboardPoint(1.0723, -0.9467), /*isCorner=*/true),
       ArtboardSegPoint(ArtboardPoint(5.7228, 0), ArtboardPoint(3.3771, -0.3593),
-                       ArtboardPoint(3.3771, 0.3606), true),
+                       ArtboardPoint(3.3771, 0.3606), /*isCorner=*/true),
       ArtboardSegPoint(ArtboardPoint(-0.3883, 1.5024), ArtboardPoint(1.0723, 0.946),
-                       ArtboardPoint(-0.1921, 1.0126), true),
+                       ArtboardPoint(-0.1921, 1.0126), /*isCorner=*/true),
   };
 }
 

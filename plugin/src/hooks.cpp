@@ -19,6 +19,6 @@ bool setupPlugin(hdi::core::Plugin* plugin) {
 }
 
 void teardownPlugin(hdi::core::Plugin*) {
-  if (gPlugin) delete gPlugin;
+  delete gPlugin;
   gPlugin = nullptr;
 }

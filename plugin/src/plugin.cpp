@@ -5,6 +5,7 @@
 #include "support/about.hpp"
 #include "support/about_dialog.hpp"
 #include "support/about_menu.hpp"
+#include "support/maker.hpp"
 #include "support/prefs.hpp"
 #include "support/process_objects.hpp"
 
@@ -14,7 +15,7 @@ tolven::Plugin* gPlugin;
 namespace tolven {
 
 Plugin::Plugin(hdi::core::Plugin* plugin) : corePlugin(plugin), addArrowheadItem() {
-  corePlugin->setName("Tolvenrade");
+  corePlugin->setName(kz::maker::kProductName);
   gAbout = new kz::About();
   gPrefs = new kz::kzPrefs();
   gAbout->prefs = gPrefs;
@@ -46,8 +47,8 @@ void Plugin::onShutdown() {
   gAbout->aboutGroup.removeFromMenu();
   gAbout->aboutItem.removeFromMenu();
   gPrefs->shutdown();
-  if (gAbout) delete gAbout;
-  if (gPrefs) delete gPrefs;
+  delete gAbout;
+  delete gPrefs;
   gAbout = nullptr;
   gPrefs = nullptr;
 }

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "resources/byte_writer.hpp"
-#include "resources/product_texts.hpp"
+#include "support/maker.hpp"
 
 namespace tolven::resources {
 namespace {
@@ -81,14 +81,14 @@ void nothing(ByteWriter&) {}
 VersionFields pluginVersionFields() {
   VersionFields f;
   f.strings = {
-      {"CompanyName", kCompanyName},
+      {"CompanyName", kz::maker::kMakerName},
       {"FileDescription", "Adobe Illustrator CC 2013 Plug-in"},
       {"FileVersion", "1.0.0"},
-      {"InternalName", "Tolvenrade"},
-      {"LegalCopyright", kCopyrightNotice},
-      {"Copyright", kCopyrightNotice},
-      {"OriginalFilename", "Tolvenrade.aip"},
-      {"ProductName", "Tolvenrade"},
+      {"InternalName", kz::maker::kProductName},
+      {"LegalCopyright", kz::maker::kCopyrightNotice},
+      {"Copyright", kz::maker::kCopyrightNotice},
+      {"OriginalFilename", kz::maker::kLibraryFile},
+      {"ProductName", kz::maker::kProductName},
       {"ProductVersion", "1.0.0"},
   };
   return f;

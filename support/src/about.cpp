@@ -33,7 +33,7 @@ void About::onCloseAbout() {
 
 void About::onCheckForUpdates() {
   aboutDialog.dismiss();
-  prefs->checkForUpdate(true);
+  prefs->checkForUpdate(/*verbose=*/true);
 }
 
 std::string replaceAll(std::string text, std::string pattern, std::string replacement) {

@@ -3,15 +3,10 @@
 #include "hdi/core/callback.hpp"
 #include "hdi/core/geometry.hpp"
 #include "hdi/core/image_set.hpp"
-#include "resources/product_texts.hpp"
 #include "support/maker.hpp"
 #include "support/process_objects.hpp"
 
 namespace kz {
-
-namespace {
-constexpr std::int16_t kLogoResource = 16500;
-}
 
 void buildAboutDialog() {
   using namespace hdi::core;
@@ -25,11 +20,12 @@ void buildAboutDialog() {
   hiddenClose.setRole(ButtonRoleCancel);
   about.aboutDialog.addWidget(hiddenClose);
 
-  Label logo(Rect(0, 0, 300, 104), ImageSet(kLogoResource, kLogoResource, kLogoResource));
+  Label logo(Rect(0, 0, 300, 104),
+             ImageSet(maker::kLogoResourceId, maker::kLogoResourceId, maker::kLogoResourceId));
   about.aboutDialog.addWidget(logo);
 
   about.versionText = std::string("Version ") + maker::kVersionText;
-  about.copyrightText = tolven::resources::kCopyrightNotice;
+  about.copyrightText = maker::kCopyrightNotice;
 
   about.versionLabel = Label(Point(20, 116), about.versionText, 260);
   about.versionLabel.setEnabled(true);

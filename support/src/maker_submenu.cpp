@@ -3,12 +3,9 @@
 #include <memory>
 
 #include "hdi/core/host_app.hpp"
+#include "support/maker.hpp"
 
 namespace kz {
-
-namespace {
-constexpr const char* kSharedSubmenu = "About Kezmoor Plugins";
-}
 
 hdi::core::MenuGroup makerSubmenu() {
   hdi::core::HostApp* app = hdi::core::HostApp::instance();
@@ -16,12 +13,13 @@ hdi::core::MenuGroup makerSubmenu() {
   for (std::int32_t i = 0; i < groups; ++i) {
     const std::unique_ptr<hdi::core::MenuGroup> group = app->menuGroupAt(i);
     if (!group || group->lacksHeaderItem()) continue;
-    if (group->headerText() == kSharedSubmenu) {
+    if (group->headerText() == maker::kSharedSubmenu) {
       return hdi::core::MenuGroup(group->groupHandle(), group->headerItemHandle());
     }
   }
-  return hdi::core::MenuGroup(hdi::core::HostMenuGroupAbout, kSharedSubmenu, true, false, false,
-                              false);
+  return hdi::core::MenuGroup(hdi::core::HostMenuGroupAbout, maker::kSharedSubmenu,
+                              /*option1=*/true, /*standalone=*/false, /*option2=*/false,
+                              /*option3=*/false);
 }
 
 }  // namespace kz

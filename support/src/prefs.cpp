@@ -5,6 +5,7 @@
 #include "hdi/core/duration.hpp"
 #include "hdi/core/file_system.hpp"
 #include "hdi/core/internet_get.hpp"
+#include "support/maker.hpp"
 
 #include <memory>
 
@@ -21,7 +22,7 @@ std::string todayText() {
 
 kzBasePrefs::kzBasePrefs()
     : pendingRequest(nullptr),
-      checkFrequencyDays(7),
+      checkFrequencyDays(maker::kDefaultCheckFrequencyDays),
       checkDue(true),
       autoCheck(true),
       prefsFileIsNew(false),
@@ -38,7 +39,7 @@ kzBasePrefs::~kzBasePrefs() {
 kzPrefs::~kzPrefs() = default;
 
 void kzBasePrefs::resetToDefaults() {
-  checkFrequencyDays = 7;
+  checkFrequencyDays = maker::kDefaultCheckFrequencyDays;
   nextCheckDate = todayText();
   checkDue = hdi::core::Date::today().isOnOrAfter(hdi::core::Date(nextCheckDate));
   verboseCheck = false;
@@ -46,11 +47,12 @@ void kzBasePrefs::resetToDefaults() {
 
 void kzBasePrefs::load() {
   prefsFileIsNew = false;
-  prefsFilePath = hdi::core::localAppDataPath("Kezmoor", true);
+  prefsFilePath = hdi::core::localAppDataPath(maker::kMakerName, /*create=*/true);
   if (!hdi::core::pathExists(prefsFilePath)) return;
 
-  prefsFilePath += "\\Tolvenrade 16";
-  if (!hdi::core::pathExists(prefsFilePath)) hdi::core::makeDirectory(prefsFilePath, 511);
+  prefsFilePath += std::string("\\") + maker::kPreferencesFolder;
+  // The kit keeps the owner's rights of the mode alone.
+  if (!hdi::core::pathExists(prefsFilePath)) hdi::core::makeDirectory(prefsFilePath, 0777);
   if (!hdi::core::pathExists(prefsFilePath)) return;
 
   prefsFilePath += "\\Preferences";
@@ -69,16 +71,17 @@ void kzBasePrefs::preShutdown() {
   updateDialog.destroyWindow();
 }
 
+// Kept on purpose, empty: the hook is part of the object's published layout.
 void kzBasePrefs::shutdown() {}
 
 void kzBasePrefs::readValues() {
   const std::string today = todayText();
   preferences.stringEntry("vCheckDue", today, vCheckDuePref);
   nextCheckDate = vCheckDuePref.value();
-  preferences.numberEntry("vCheckFreq", 7, vCheckFreqPref);
+  preferences.numberEntry("vCheckFreq", maker::kDefaultCheckFrequencyDays, vCheckFreqPref);
   // The low 32 bits; the range is limited only when the next check is computed.
   checkFrequencyDays = static_cast<std::int32_t>(vCheckFreqPref.intValue());
-  preferences.boolEntry("autoVCheck", true, autoVCheckPref);
+  preferences.boolEntry("autoVCheck", /*defaultValue=*/true, autoVCheckPref);
   autoCheck = autoVCheckPref.value();
   checkDue = hdi::core::Date::today().isOnOrAfter(hdi::core::Date(nextCheckDate));
 }
@@ -99,18 +102,21 @@ bool kzBasePrefs::save() {
   return writeValues();
 }
 
+// Kept on purpose: part of the object's published layout, and nothing is left to do.
 bool kzBasePrefs::startupDone(bool) {
   return true;
 }
 
 void kzBasePrefs::showWelcome() {
-  hdi::core::showAlert("Welcome to the Tolvenrade plugin!");
+  hdi::core::showAlert(std::string("Welcome to the ") + maker::kProductName + " plugin!");
 }
 
 void kzBasePrefs::computeNextCheck() {
   hdi::core::Date next = hdi::core::Date::today();
-  if (checkFrequencyDays < 1) checkFrequencyDays = 1;
-  if (checkFrequencyDays > 90) checkFrequencyDays = 90;
+  if (checkFrequencyDays < maker::kMinCheckFrequencyDays)
+    checkFrequencyDays = maker::kMinCheckFrequencyDays;
+  if (checkFrequencyDays > maker::kMaxCheckFrequencyDays)
+    checkFrequencyDays = maker::kMaxCheckFrequencyDays;
   next.addDuration(hdi::core::Duration(checkFrequencyDays));
   nextCheckDate = next.format(kDatePattern);
   checkDue = false;

@@ -24,7 +24,7 @@ std::string checkAddress() {
 
 void kzBasePrefs::postStartup() {
   buildUpdateDialog();
-  if (autoCheck && checkDue) checkForUpdate(false);
+  if (autoCheck && checkDue) checkForUpdate(/*verbose=*/false);
 }
 
 void kzBasePrefs::checkForUpdate(bool verbose) {
@@ -58,20 +58,23 @@ void kzBasePrefs::onUpdateResponse() {
 
   if (body.size() < kShortestAnswer) {
     if (verboseCheck) {
-      hdi::core::showAlert(std::string("Software update check for Tolvenrade plugin failed. "
-                                       "Please check ") +
-                           maker::kWebDomain + " web site for a product update, then contact " +
-                           maker::kSupportEmail + " if this problem persists.");
+      hdi::core::showAlert(std::string("Software update check for ") + maker::kProductName +
+                           " plugin failed. Please check " + maker::kWebDomain +
+                           " web site for a product update, then contact " + maker::kSupportEmail +
+                           " if this problem persists.");
     }
     verboseCheck = false;
     return;
   }
 
+  // Kept on purpose, as the product does: an answer without a leading number reads as version 0,
+  // so a verbose check reports it as up to date.
   const double newest = leadingNumber(body).value_or(0.0);
   if (newest > maker::kInstalledVersion) {
-    messageLabel.setText("An update to version " + body + " for Tolvenrade plugin is available.");
+    messageLabel.setText("An update to version " + body + " for " + maker::kProductName +
+                         " plugin is available.");
   } else if (verboseCheck) {
-    messageLabel.setText("Your Tolvenrade plugin is up to date.");
+    messageLabel.setText(std::string("Your ") + maker::kProductName + " plugin is up to date.");
   } else {
     return;
   }
@@ -93,9 +96,10 @@ void kzBasePrefs::onUpdateError() {
   const std::unique_ptr<hdi::core::InternetGET> finished(pendingRequest);
   pendingRequest = nullptr;
   if (quitNoticed) return;
-  const std::string message =
-      "Unable to establish internet connection to check for Tolvenrade plugin update: " +
-      finished->errorText();
+  const std::string message = std::string("Unable to establish internet connection to check for ") +
+                              maker::kProductName + " plugin update: " + finished->errorText();
+  // Kept on purpose, as the product does: the alert shows only for this failure text, which the
+  // kit never produces, so a failed check stays silent.
   if (verboseCheck && message.find("Internet appears to be offline.") != std::string::npos) {
     hdi::core::showAlert(message);
   }

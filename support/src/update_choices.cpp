@@ -36,18 +36,19 @@ std::string downloadLink() {
 void readFrequency(kzBasePrefs& prefs) {
   const std::optional<double> days = leadingNumber(prefs.frequencyField.text());
   if (!days) {
-    prefs.checkFrequencyDays = 7;
+    prefs.checkFrequencyDays = maker::kDefaultCheckFrequencyDays;
     return;
   }
-  if (*days > 7.0) {
-    hdi::core::showAlert(
-        "Update checks to this version of Tolvenrade are recommended at least every 7 days.");
+  if (*days > maker::kRecommendedCheckFrequencyDays) {
+    hdi::core::showAlert(recommendedFrequencyText());
   }
   prefs.checkFrequencyDays = wholeDays(*days);
 }
 
 }  // namespace
 
+// Kept on purpose, as the product does: the next check is computed and the file saved more than
+// once; the result is the same as saving once.
 void kzBasePrefs::onNotNow() {
   readFrequency(*this);
   computeNextCheck();

@@ -20,13 +20,21 @@ std::string numberToText(double value) {
   return text;
 }
 
+std::string recommendedFrequencyText() {
+  return std::string("Update checks to this version of ") + maker::kProductName +
+         " are recommended at least every " +
+         std::to_string(maker::kRecommendedCheckFrequencyDays) + " days.";
+}
+
 void kzBasePrefs::buildUpdateDialog() {
   using namespace hdi::core;
   const std::string title = std::string("Update ") + maker::kProductName;
   updateDialog = ModalDialog(title, Size(320, 150));
   __Callback<kzBasePrefs> callback(this, &kzBasePrefs::onAutoCheckToggled);
 
-  messageLabel = Label(Point(20, 20), "An update to Tolvenrade plugin is available.", 270);
+  messageLabel =
+      Label(Point(20, 20),
+            std::string("An update to ") + maker::kProductName + " plugin is available.", 270);
   messageLabel.setHeight(36);
   messageLabel.setBold(true);
   updateDialog.addWidget(messageLabel);
@@ -72,9 +80,8 @@ void kzBasePrefs::onAutoCheckToggled() {
   }
   frequencyField.setEnabled(false);
   frequencyField.returnFocusToHost();
-  hdi::core::showAlert(
-      "Are you sure you want to disable this? Update checks to this version of Tolvenrade are "
-      "recommended at least every 7 days.");
+  hdi::core::showAlert(std::string("Are you sure you want to disable this? ") +
+                       recommendedFrequencyText());
 }
 
 void kzBasePrefs::onFrequencyCommitted() {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "abi/hdi_menu_suite.h"
-#include "resources/product_texts.hpp"
+#include "support/maker.hpp"
 #include "update_check_fixture.hpp"
 
 namespace support_test {
@@ -140,7 +140,7 @@ const std::vector<Expected> kAboutLayout = {
     {HDI_CONTROL_BUTTON, 310, 0, 2, 21, "", HDI_STYLE_CANCEL_BUTTON},
     {HDI_CONTROL_IMAGE, 0, 0, 300, 104, "", 0},
     {HDI_CONTROL_LABEL, 21, 116, 260, 14, "Version 16.0.2", 0},
-    {HDI_CONTROL_LABEL, 21, 130, 260, 14, tolven::resources::kCopyrightNotice, 0},
+    {HDI_CONTROL_LABEL, 21, 130, 260, 14, kz::maker::kCopyrightNotice, 0},
     {HDI_CONTROL_BUTTON, 20, 196, 157, 21, "Check for updates", 0},
     {HDI_CONTROL_BUTTON, 185, 196, 97, 21, "Web site", 0},
     {HDI_CONTROL_BUTTON, 20, 225, 157, 21, "Acknowledgements", 0},

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/maker.hpp"
+
 namespace tolven::resources {
 
 inline constexpr std::uint32_t kPropertyListId = 16000;
@@ -15,7 +17,7 @@ struct PropertyListFields {
   std::string kind = "SPEA";
   std::int32_t interfaceVersion = 2;
   std::string entryPoint = "PluginMain";
-  std::string pluginName = "TolvenradePlugin";
+  std::string pluginName = kz::maker::kPluginName;
 };
 
 // The resource's bytes: little-endian, four-character codes stored as 32-bit

@@ -76,6 +76,9 @@ class kzBasePrefs {
 // A number as text in fixed notation without decimals (halves away from zero).
 std::string numberToText(double value);
 
+// "Update checks to this version of ... are recommended at least every ... days."
+std::string recommendedFrequencyText();
+
 class kzPrefs : public kzBasePrefs {
  public:
   kzPrefs() = default;

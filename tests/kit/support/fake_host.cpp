@@ -663,6 +663,10 @@ FakeHost::~FakeHost() {
   gActive = nullptr;
 }
 
+const HdiBasicSuite& FakeHost::basicSuite() {
+  return kBasicSuite;
+}
+
 FakeHost* FakeHost::active() {
   return gActive;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/hdi_basic_suite.h"
 #include "abi/hdi_matching_art_suite.h"
 #include "abi/hdi_message.h"
 #include "abi/hdi_path_style_suite.h"
@@ -80,6 +81,8 @@ class FakeHost {
 
   // Null when none exists.
   static FakeHost* active();
+  // The basic suite the messages carry, for tests that call the suites themselves.
+  static const HdiBasicSuite& basicSuite();
 
   // Messages as the host sends them; each answers what PluginMain answered.
   HdiErr send(const char* caller, const char* selector);

@@ -6,7 +6,7 @@
 namespace hdi::core {
 
 // The host's local application-data folder, a backslash and name; empty when the host names no such
-// folder. With create, the folder is first made by makeDirectory with mode 504 (an existing one is
+// folder. With create, the folder is first made by makeDirectory with mode 0770 (an existing one is
 // left as it is).
 std::string localAppDataPath(const std::string& name, bool create);
 
