@@ -2,6 +2,7 @@
 // cost of creating as many four-point paths (the floor).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
 
@@ -14,12 +15,12 @@
 namespace {
 
 // n selected open stroked two-anchor paths in one layer.
-std::unique_ptr<host::Document> manyPaths(int n) {
+std::unique_ptr<host::Document> manyPaths(std::int64_t n) {
   auto doc = std::make_unique<host::Document>();
   host::Art& layer = *doc->layers.front();
-  for (int i = 0; i < n; ++i) {
+  for (std::int64_t i = 0; i < n; ++i) {
     auto path = std::make_unique<host::Art>(host::ArtKind::Path);
-    const double y = i;
+    const double y = static_cast<double>(i);
     path->segments = {host::Segment{{0, y}, {0, y}, {0, y}, true},
                       host::Segment{{10, y + 1}, {10, y + 1}, {10, y + 1}, true}};
     path->style.strokePaint = true;
@@ -29,11 +30,17 @@ std::unique_ptr<host::Document> manyPaths(int n) {
   return doc;
 }
 
+// Host calls per path, averaged over the iterations by the reporter.
+void countCalls(benchmark::State& state, std::uint64_t calls, std::int64_t n) {
+  state.counters["calls_per_path"] = benchmark::Counter(
+      static_cast<double>(calls) / static_cast<double>(n), benchmark::Counter::kAvgIterations);
+}
+
 // The floor: the host creating a closed four-point path above each path
 // through its own art, path and style operations, with the bookkeeping every
 // new path gets, and no plug-in in between.
 void HostCreatesFourPointPaths(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
+  const std::int64_t n = state.range(0);
   host::Transcript transcript;
   std::ostringstream out;
   std::ostringstream err;
@@ -51,27 +58,33 @@ void HostCreatesFourPointPaths(benchmark::State& state) {
   fill.fill.color.kind = HDI_COLOR_GRAY;
   fill.fill.color.gray = 1.0;
   fill.resolution = 800.0;
+  std::uint64_t calls = 0;
   for (auto _ : state) {
     state.PauseTiming();
     app.documents().replace(manyPaths(n));
-    const std::vector<host::Art*> targets = app.documents().current()->allArt();
+    std::vector<HdiArtHandle> targets;
+    for (host::Art* target : app.documents().current()->allArt())
+      targets.push_back(app.documents().handleOf(*target));
+    const std::uint64_t before = app.suiteCalls();
     state.ResumeTiming();
-    for (host::Art* target : targets) {
+    for (HdiArtHandle target : targets) {
       HdiArtHandle made = nullptr;
-      art.newArt(HDI_ART_PATH, HDI_PLACE_ABOVE, reinterpret_cast<HdiArtHandle>(target), &made);
+      art.newArt(HDI_ART_PATH, HDI_PLACE_ABOVE, target, &made);
       path.setPathClosed(made, 1);
       path.setPathSegments(made, 0, 4, segments);
       style.setPathStyle(made, &fill);
     }
     state.PauseTiming();
+    calls += app.suiteCalls() - before;
     app.documents().replace(nullptr);
     state.ResumeTiming();
   }
+  countCalls(state, calls, n);
   state.SetItemsProcessed(state.iterations() * n);
 }
 
 void AddArrowheadCommand(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
+  const std::int64_t n = state.range(0);
   host::Transcript transcript;
   std::ostringstream out;
   std::ostringstream err;
@@ -79,24 +92,31 @@ void AddArrowheadCommand(benchmark::State& state) {
   host::Session session(app, TOLVENRADE_LIBRARY);
   session.load("");
   session.started();
+  std::uint64_t calls = 0;
   for (auto _ : state) {
     state.PauseTiming();
     app.documents().replace(manyPaths(n));
+    const std::uint64_t before = app.suiteCalls();
     state.ResumeTiming();
     session.choose("Add Arrowhead");
     state.PauseTiming();
+    calls += app.suiteCalls() - before;
     app.documents().replace(nullptr);
     state.ResumeTiming();
   }
+  countCalls(state, calls, n);
   state.SetItemsProcessed(state.iterations() * n);
   session.finish();
 }
 
+// 100,000 paths per repetition for the small sizes, one run of the large ones.
+void sizes(benchmark::internal::Benchmark* b) {
+  for (const std::int64_t n : {1000, 10000, 100000, 1000000})
+    b->Arg(n)->Iterations(n >= 100000 ? 1 : 100000 / n);
+  b->Repetitions(5)->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(HostCreatesFourPointPaths)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(AddArrowheadCommand)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HostCreatesFourPointPaths)->Apply(sizes);
+BENCHMARK(AddArrowheadCommand)->Apply(sizes);

@@ -2,7 +2,9 @@
 // suites serve.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -38,6 +40,13 @@ class Host {
 
   static Host* current();
   bool onMainThread() const { return std::this_thread::get_id() == mainThread_; }
+
+  // Suite functions called so far, for benchmarks that count host calls.
+  std::uint64_t suiteCalls() const { return suiteCalls_.load(std::memory_order_relaxed); }
+  void countSuiteCall() {
+    // A statistic: a lost count between threads does no harm, a locked add would cost.
+    suiteCalls_.store(suiteCalls_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  }
 
   Transcript& transcript() { return transcript_; }
   std::ostream& out() { return out_; }
@@ -95,6 +104,7 @@ class Host {
   std::mutex errMutex_;
   std::thread::id mainThread_;
   std::uint64_t nextNumber_ = 1;
+  std::atomic<std::uint64_t> suiteCalls_{0};
   std::vector<std::unique_ptr<PluginRecord>> plugins_;
   MenuBar menus_;
   NotifierRegistry notifiers_;

@@ -11,6 +11,7 @@ void Transcript::open(const std::string& path) {
   file_.open(path, std::ios::out | std::ios::trunc);
   if (!file_)
     throw std::runtime_error("cannot write transcript " + path + ": " + std::strerror(errno));
+  enabled_.store(true, std::memory_order_relaxed);
 }
 
 void Transcript::event(std::string_view name, const std::vector<JsonField>& fields) {

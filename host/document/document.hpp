@@ -92,6 +92,8 @@ class Art {
   std::uint8_t changes = 0;         // kReversed | ...
   std::int32_t attributes = 0;      // kSelected | ...
   std::int32_t attributesRead = 0;  // the selection bits the file gave
+  // The host's handle table entry for this art, 0 while no plug-in was handed it.
+  std::uint32_t handleSlot = 0;
   SourceOffset source = 0;
   std::string id;         // the element's id, empty when it had none
   Art* parent = nullptr;  // null for a layer

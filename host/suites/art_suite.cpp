@@ -59,12 +59,13 @@ HdiErr newArt(std::int32_t type, std::int32_t paintOrder, HdiArtHandle prep, Hdi
         return HDI_ERR_BAD_PARAMETER;
     }
     const int number = h.documents().noteCreated(*created);
-    h.transcript().event("art created",
-                         {{"type", artKindName(kind)},
+    if (h.transcript().enabled())
+      h.transcript().event(
+          "art created", {{"type", artKindName(kind)},
                           {"handle", number},
                           {"placement", placementName(paintOrder)},
                           {"prep", reference ? h.documents().describe(*reference) : "top layer"}});
-    *out = suite::handle(created);
+    *out = suite::handle(h, created);
     return HDI_ERR_NONE;
   });
 }
@@ -100,7 +101,7 @@ HdiErr getArtFirstChild(HdiArtHandle handle, HdiArtHandle* child) {
   return suite::onMain([&](Host& h) {
     Art* a = suite::art(h, handle);
     if (!a || !child) return HDI_ERR_BAD_PARAMETER;
-    *child = a->children.empty() ? nullptr : suite::handle(a->children.front().get());
+    *child = a->children.empty() ? nullptr : suite::handle(h, a->children.front().get());
     return HDI_ERR_NONE;
   });
 }
@@ -112,12 +113,13 @@ HdiErr getArtSibling(HdiArtHandle handle, HdiArtHandle* sibling) {
     *sibling = nullptr;
     if (a->parent) {
       const auto next = std::next(a->position);
-      if (next != a->parent->children.end()) *sibling = suite::handle(next->get());
+      if (next != a->parent->children.end()) *sibling = suite::handle(h, next->get());
     } else {
       const auto& layers = h.documents().current()->layers;
       const auto it =
           std::find_if(layers.begin(), layers.end(), [&](const auto& s) { return s.get() == a; });
-      if (it != layers.end() && it + 1 != layers.end()) *sibling = suite::handle((it + 1)->get());
+      if (it != layers.end() && it + 1 != layers.end())
+        *sibling = suite::handle(h, (it + 1)->get());
     }
     return HDI_ERR_NONE;
   });

@@ -28,8 +28,9 @@ HdiErr getMatchingArt(const HdiMatchingArtSpec* criteria, std::int32_t criterion
     Document* document = h.documents().current();
     if (!document) return HDI_ERR_NO_DOCUMENT;
     std::vector<HdiArtHandle> found;
-    for (Art* art : document->allArt())
-      if (matchesAny(*art, criteria, criterionCount)) found.push_back(suite::handle(art));
+    document->forEachArt([&](Art& art) {
+      if (matchesAny(art, criteria, criterionCount)) found.push_back(suite::handle(h, &art));
+    });
     if (found.empty()) return HDI_ERR_NONE;
     auto* list = static_cast<HdiArtHandle*>(std::malloc(found.size() * sizeof(HdiArtHandle)));
     if (!list) return HDI_ERR_NO_MEMORY;

@@ -15,6 +15,7 @@ HdiErr call(Thread thread, Body&& body) noexcept {
   Host* h = Host::current();
   if (!h) return HDI_ERR_REFUSED;
   if (thread == Thread::Main && !h->onMainThread()) return HDI_ERR_WRONG_THREAD;
+  h->countSuiteCall();
   try {
     return body(*h);
   } catch (const std::bad_alloc&) {
@@ -31,11 +32,11 @@ HdiErr onMain(Body&& body) noexcept {
 
 // The art behind a handle, when it belongs to the open document.
 inline Art* art(Host& h, HdiArtHandle handle) {
-  return h.documents().knows(handle) ? reinterpret_cast<Art*>(handle) : nullptr;
+  return h.documents().artOf(handle);
 }
 
-inline HdiArtHandle handle(Art* art) {
-  return reinterpret_cast<HdiArtHandle>(art);
+inline HdiArtHandle handle(Host& h, Art* art) {
+  return art ? h.documents().handleOf(*art) : nullptr;
 }
 
 }  // namespace host::suite

@@ -2,6 +2,7 @@
 
 #include "diagnostics.hpp"
 #include "host_suites.hpp"
+#include "known_path.hpp"
 #include "runtime.hpp"
 
 namespace hdi::core {
@@ -13,8 +14,12 @@ constexpr char kAlertTitle[] = "Adobe Illustrator";
 
 void showAlert(const std::string& text) {
   const HdiWindowSuite* windows = internal::windowSuite();
-  if (windows != nullptr && windows->alert(internal::runtime().self, kAlertTitle, text.c_str(),
-                                           HDI_ICON_WARNING) == HDI_ERR_NONE) {
+  const bool shown =
+      windows != nullptr && windows->alert(internal::runtime().self, kAlertTitle, text.c_str(),
+                                           HDI_ICON_WARNING) == HDI_ERR_NONE;
+  // The host ran its loop: what was read of the document before may be out of date.
+  internal::forgetDocument();
+  if (shown) {
     return;
   }
   // A host that cannot show it still gets the message on its debugger.

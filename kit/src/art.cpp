@@ -5,6 +5,7 @@
 #include "art_types.hpp"
 #include "coordinates.hpp"
 #include "host_suites.hpp"
+#include "known_path.hpp"
 
 namespace hdi::core {
 namespace {
@@ -32,9 +33,15 @@ void clearSelection(const HdiArtSuite& arts, HdiArtHandle art) {
   }
 }
 
-void transform(HdiArtHandle art, const HdiMatrix& matrix) {
+void transform(HdiArtHandle art, const HdiMatrix& matrix, bool knownPath) {
   if (const HdiTransformArtSuite* transforms = internal::transformArtSuite()) {
     transforms->transformArt(art, &matrix, 1.0, HDI_TRANSFORM_OBJECTS);
+    // A group or layer carries the paths inside it along.
+    if (knownPath) {
+      internal::forgetPath(art);
+    } else {
+      internal::forgetDocument();
+    }
   }
 }
 
@@ -56,6 +63,7 @@ Art::Art(ArtType type, PaintOrder order, const Art* reference) : path_(nullptr) 
   }
   handle_ = created;
   path_ = PathOps(created);
+  knownPath_ = type == ArtTypePath;
 }
 
 Art::Art(const Art& other) = default;
@@ -103,7 +111,8 @@ void Art::rotate(const Angle& angle, const ArtboardPoint& pivot, bool /*transfor
   const double sine = std::sin(radians);
   transform(handle_,
             HdiMatrix{cosine, sine, -sine, cosine, center.x - cosine * center.x + sine * center.y,
-                      center.y - sine * center.x - cosine * center.y});
+                      center.y - sine * center.x - cosine * center.y},
+            knownPath_);
 }
 
 void Art::move(const ArtboardPoint& to, const ArtboardPoint& from, bool /*transformPatterns*/) {
@@ -112,7 +121,8 @@ void Art::move(const ArtboardPoint& to, const ArtboardPoint& from, bool /*transf
   }
   const HdiPoint target = internal::toHost(to);
   const HdiPoint origin = internal::toHost(from);
-  transform(handle_, HdiMatrix{1.0, 0.0, 0.0, 1.0, target.x - origin.x, target.y - origin.y});
+  transform(handle_, HdiMatrix{1.0, 0.0, 0.0, 1.0, target.x - origin.x, target.y - origin.y},
+            knownPath_);
 }
 
 }  // namespace hdi::core

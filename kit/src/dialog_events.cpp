@@ -7,6 +7,7 @@
 #include "diagnostics.hpp"
 #include "dialog_object.hpp"
 #include "host_suites.hpp"
+#include "known_path.hpp"
 #include "runtime.hpp"
 #include "utf8.hpp"
 
@@ -151,6 +152,7 @@ HdiBool DialogObject::onEvent(void* data, const HdiWindowEvent* event) {
   if (data == nullptr || event == nullptr) {
     return 0;
   }
+  const HostEntry entry;
   DialogObject& dialog = *static_cast<DialogObject*>(data);
   // A callback may release the dialog's last handle while it runs. Null while the dialog is
   // being destroyed: nothing of it may run then.

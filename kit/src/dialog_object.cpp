@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host_suites.hpp"
+#include "known_path.hpp"
 #include "pixels.hpp"
 #include "runtime.hpp"
 
@@ -92,6 +93,8 @@ void DialogObject::showModal() {
     const ModalScope scope(*this);
     windows->runModal(window);
   }
+  // The host ran its loop: what was read of the document inside may be out of date.
+  forgetDocument();
   runtime().dialogs.rethrowKept();
 }
 

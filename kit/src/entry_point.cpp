@@ -4,6 +4,7 @@
 
 #include "abi/hdi_message.h"
 #include "abi/hdi_notifier_suite.h"
+#include "known_path.hpp"
 #include "lifecycle.hpp"
 #include "runtime.hpp"
 
@@ -56,6 +57,7 @@ extern "C" HdiErr PluginMain(const char* caller, const char* selector, void* mes
   if (caller == nullptr || selector == nullptr) {
     return HDI_ERR_NONE;
   }
+  const hdi::core::internal::HostEntry entry;
   // No exception may cross into the host; whatever a hook or callback throws ends the call. It
   // is answered zero and kept out of the host's debug output on purpose: a failing hook or
   // callback ends silently, which the plug-in relies on (the lifecycle tests pin it).

@@ -7,6 +7,7 @@
 #include "diagnostics.hpp"
 #include "hdi/core/hooks.hpp"
 #include "host_suites.hpp"
+#include "known_path.hpp"
 #include "notifier_types.hpp"
 #include "runtime.hpp"
 #include "web/kit_services.hpp"
@@ -71,6 +72,7 @@ void endKitObjects() {
 HdiErr Lifecycle::firstStartup(const HdiMessageData* message) {
   Runtime& rt = runtime();
   rt.mainThread = std::this_thread::get_id();
+  knowMainThread();
   rt.self = message != nullptr ? message->self : nullptr;
   rt.suites.setBasic(message != nullptr ? message->basic : nullptr);
 

@@ -4,6 +4,7 @@
 
 #include "coordinates.hpp"
 #include "host_suites.hpp"
+#include "known_path.hpp"
 #include "style_conversion.hpp"
 
 namespace hdi::core {
@@ -12,9 +13,53 @@ namespace {
 using internal::fromHost;
 using internal::toHost;
 
+// Segment index of art, from what is known of the path or else from the host.
 bool readSegment(HdiArtHandle art, int32_t index, HdiPathSegment& segment) {
+  internal::PathFacts* known = internal::knownFacts(art);
+  if (known != nullptr) {
+    for (int k = 0; k < 2; ++k) {
+      if (known->index[k] == index) {
+        segment = known->segment[k];
+        return true;
+      }
+    }
+  }
   const HdiPathSuite* paths = internal::pathSuite();
-  return paths != nullptr && paths->getPathSegments(art, index, 1, &segment) == HDI_ERR_NONE;
+  if (paths == nullptr || paths->getPathSegments(art, index, 1, &segment) != HDI_ERR_NONE) {
+    return false;
+  }
+  if (known != nullptr) {
+    // The first place is given up first: an end anchor read after a last piece keeps the piece's
+    // end.
+    const int k = known->index[0] < 0 || known->index[1] >= 0 ? 0 : 1;
+    known->index[k] = index;
+    known->segment[k] = segment;
+  }
+  return true;
+}
+
+// Segments index and index + 1 in one host call.
+bool readSegmentPair(HdiArtHandle art, int32_t index, HdiPathSegment& from, HdiPathSegment& to) {
+  internal::PathFacts* known = internal::knownFacts(art);
+  if (known != nullptr && known->index[0] == index && known->index[1] == index + 1) {
+    from = known->segment[0];
+    to = known->segment[1];
+    return true;
+  }
+  const HdiPathSuite* paths = internal::pathSuite();
+  HdiPathSegment pair[2];
+  if (paths == nullptr || paths->getPathSegments(art, index, 2, pair) != HDI_ERR_NONE) {
+    return false;
+  }
+  from = pair[0];
+  to = pair[1];
+  if (known != nullptr) {
+    known->index[0] = index;
+    known->index[1] = index + 1;
+    known->segment[0] = pair[0];
+    known->segment[1] = pair[1];
+  }
+  return true;
 }
 
 int32_t pieceCount(int32_t segments, bool closed) {
@@ -47,14 +92,25 @@ void PathOps::setPathStyle(const PathStyle& style) {
 }
 
 bool PathOps::isClosed() const {
+  internal::PathFacts* known = internal::knownFacts(art_);
+  if (known != nullptr && known->closed >= 0) {
+    return known->closed != 0;
+  }
   const HdiPathSuite* paths = internal::pathSuite();
   HdiBool closed = 0;
-  return paths != nullptr && paths->getPathClosed(art_, &closed) == HDI_ERR_NONE && closed != 0;
+  if (paths == nullptr || paths->getPathClosed(art_, &closed) != HDI_ERR_NONE) {
+    return false;
+  }
+  if (known != nullptr) {
+    known->closed = closed != 0 ? 1 : 0;
+  }
+  return closed != 0;
 }
 
 void PathOps::setClosed(bool closed) {
   if (const HdiPathSuite* paths = internal::pathSuite()) {
     paths->setPathClosed(art_, closed ? 1 : 0);
+    internal::forgetPath(art_);
   }
 }
 
@@ -76,7 +132,10 @@ std::unique_ptr<Bezier> PathOps::bezierAt(int32_t index) const {
   const int32_t second = (first + 1) % segments;
   HdiPathSegment from{};
   HdiPathSegment to{};
-  if (!readSegment(art_, first, from) || !readSegment(art_, second, to)) {
+  const bool read = second == first + 1
+                        ? readSegmentPair(art_, first, from, to)
+                        : readSegment(art_, first, from) && readSegment(art_, second, to);
+  if (!read) {
     return pointPiece(ArtboardPoint());
   }
   return std::make_unique<Bezier>(fromHost(from.p), fromHost(from.out), fromHost(to.in),
@@ -86,6 +145,7 @@ std::unique_ptr<Bezier> PathOps::bezierAt(int32_t index) const {
 void PathOps::reverse() {
   if (const HdiPathSuite* paths = internal::pathSuite()) {
     paths->reversePathSegments(art_);
+    internal::forgetPath(art_);
   }
 }
 
@@ -104,12 +164,20 @@ void PathOps::endAnchors(ArtboardPoint& first, ArtboardPoint& last) const {
 }
 
 int32_t PathOps::segPointCount() const {
+  internal::PathFacts* known = internal::knownFacts(art_);
+  if (known != nullptr && known->segments >= 0) {
+    return known->segments;
+  }
   const HdiPathSuite* paths = internal::pathSuite();
   int32_t count = 0;
   if (paths == nullptr || paths->getPathSegmentCount(art_, &count) != HDI_ERR_NONE) {
     return 0;
   }
-  return std::max(count, 0);
+  count = std::max(count, 0);
+  if (known != nullptr) {
+    known->segments = count;
+  }
+  return count;
 }
 
 std::vector<ArtboardSegPoint> PathOps::segPoints() const {
@@ -133,12 +201,20 @@ void PathOps::setSegPoints(int32_t start, const std::vector<ArtboardSegPoint>& p
   if (paths == nullptr || points.empty() || start < 0) {
     return;
   }
-  std::vector<HdiPathSegment> host;
-  host.reserve(points.size());
-  for (const ArtboardSegPoint& point : points) {
-    host.push_back(toHost(point));
+  // Short runs, such as a shape of a few points written per path, need no heap.
+  constexpr std::size_t kOnStack = 8;
+  HdiPathSegment onStack[kOnStack];
+  std::vector<HdiPathSegment> onHeap;
+  HdiPathSegment* host = onStack;
+  if (points.size() > kOnStack) {
+    onHeap.resize(points.size());
+    host = onHeap.data();
   }
-  paths->setPathSegments(art_, start, static_cast<int32_t>(host.size()), host.data());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    host[i] = toHost(points[i]);
+  }
+  paths->setPathSegments(art_, start, static_cast<int32_t>(points.size()), host);
+  internal::forgetPath(art_);
 }
 
 }  // namespace hdi::core

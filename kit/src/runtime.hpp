@@ -30,8 +30,11 @@ Runtime& runtime();
 // In debug builds, stops a call of the kit's main-thread state from another thread once the host's
 // first start message has said which thread is the main one.
 inline void assertOnMainThread() {
-  [[maybe_unused]] const std::thread::id main = runtime().mainThread;
+#ifndef NDEBUG
+  // Not even the runtime is asked in release builds: every host call of the kit passes here.
+  const std::thread::id main = runtime().mainThread;
   assert(main == std::thread::id() || main == std::this_thread::get_id());
+#endif
 }
 
 }  // namespace hdi::core::internal

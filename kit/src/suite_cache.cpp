@@ -19,8 +19,7 @@ const void* SuiteCache::acquire(const char* name, int32_t version) {
   return table;
 }
 
-const void* SuiteCache::acquire(Slot& slot, const char* name, int32_t version) {
-  if (slot.generation == generation_) return slot.table;
+const void* SuiteCache::acquireInto(Slot& slot, const char* name, int32_t version) {
   const void* table = acquire(name, version);
   if (table != nullptr) slot = {generation_, table};
   return table;

@@ -31,13 +31,18 @@ class SuiteCache {
 
   // Null when there is no basic suite or the host has no such suite.
   const void* acquire(const char* name, int32_t version);
-  // The same, answered from slot while no suite has been released since.
-  const void* acquire(Slot& slot, const char* name, int32_t version);
+  // The same, answered from slot while no suite has been released since; inline, as commands ask
+  // for a suite before every host call.
+  const void* acquire(Slot& slot, const char* name, int32_t version) {
+    return slot.generation == generation_ ? slot.table : acquireInto(slot, name, version);
+  }
 
   // Balances every acquire and forgets the basic suite.
   void releaseAll();
 
  private:
+  const void* acquireInto(Slot& slot, const char* name, int32_t version);
+
   struct Acquired {
     std::string name;
     int32_t version;

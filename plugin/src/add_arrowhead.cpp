@@ -1,5 +1,7 @@
 #include "plugin/add_arrowhead.hpp"
 
+#include <optional>
+
 #include "hdi/core/modifier_keys.hpp"
 #include "plugin/arrowhead_shape.hpp"
 #include "plugin/target_paths.hpp"
@@ -12,9 +14,13 @@ void addArrowheadToPaths() {
   const hdi::core::ArtboardPoint origin(0, 0);
 
   const TargetList targets = collectTargetPaths();
+  // The host is busy with this one command: the keys held at its first target are held at
+  // every target, and asking again per path would only cost a host call each.
+  std::optional<bool> reverse;
   for (const auto& target : targets) {
     hdi::core::PathOps* path = target->path();
-    if (hdi::core::currentModifierKeys() != hdi::core::ModifierKeyNone) path->reverse();
+    if (!reverse) reverse = hdi::core::currentModifierKeys() != hdi::core::ModifierKeyNone;
+    if (*reverse) path->reverse();
 
     // A path without anchors has no end to put an arrowhead on.
     if (path->segPointCount() == 0) continue;

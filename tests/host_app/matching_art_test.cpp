@@ -40,10 +40,10 @@ class DocumentSuites : public testing::Test {
   }
 
   HdiArtHandle byId(const std::string& id) {
-    return reinterpret_cast<HdiArtHandle>(h.host.documents().current()->findById(id));
+    return h.host.documents().handleOf(*h.host.documents().current()->findById(id));
   }
   std::string name(HdiArtHandle art) {
-    return h.host.documents().describe(*reinterpret_cast<host::Art*>(art));
+    return h.host.documents().describe(*h.host.documents().artOf(art));
   }
 
   Harness h;
@@ -86,7 +86,7 @@ TEST_F(DocumentSuites, TheTreeWalkAgreesWithTheQuery) {
       walk(child);
     }
   };
-  walk(reinterpret_cast<HdiArtHandle>(h.host.documents().current()->layers.front().get()));
+  walk(h.host.documents().handleOf(*h.host.documents().current()->layers.front()));
   EXPECT_EQ(walked, match({{HDI_ART_ANY, 0, 0}}));
 }
 
@@ -144,7 +144,7 @@ TEST_F(DocumentSuites, PathSegmentsStyleAndTransform) {
   style.fillPaint = 1;
   style.fill.color = {HDI_COLOR_GRAY, 1.0, 0, 0, 0};
   ASSERT_EQ(host::pathStyleSuite().setPathStyle(a, &style), HDI_ERR_NONE);
-  const host::Art& art = *reinterpret_cast<host::Art*>(a);
+  const host::Art& art = *h.host.documents().artOf(a);
   EXPECT_EQ(art.style.cap, 1);
   EXPECT_TRUE(art.style.fillPaint);
   EXPECT_EQ(art.style.fillColor.kind, host::Color::Kind::Gray);
@@ -170,6 +170,62 @@ TEST_F(DocumentSuites, HandlesFromAnotherDocumentAreRefused) {
   std::int32_t count = 0;
   const HdiMatchingArtSpec any{HDI_ART_ANY, 0, 0};
   EXPECT_EQ(host::matchingArtSuite().getMatchingArt(&any, 1, &list, &count), HDI_ERR_NO_DOCUMENT);
+}
+
+// Every art call a plug-in can make with a handle, answering the error it got.
+std::vector<HdiErr> callsWith(HdiArtHandle art) {
+  std::int32_t value = 0;
+  HdiArtHandle other = nullptr;
+  HdiPathSegment segment{};
+  HdiPathStyle style{};
+  const HdiMatrix move{1, 0, 0, 1, 5, 5};
+  return {host::artSuite().getArtType(art, &value),
+          host::artSuite().getArtUserAttr(art, HDI_ART_SELECTED, &value),
+          host::artSuite().setArtUserAttr(art, HDI_ART_SELECTED, 0),
+          host::artSuite().getArtFirstChild(art, &other),
+          host::artSuite().getArtSibling(art, &other),
+          host::artSuite().newArt(HDI_ART_PATH, HDI_PLACE_ABOVE, art, &other),
+          host::pathSuite().getPathSegmentCount(art, &value),
+          host::pathSuite().getPathSegments(art, 0, 1, &segment),
+          host::pathSuite().reversePathSegments(art),
+          host::pathStyleSuite().getPathStyle(art, &style),
+          host::transformArtSuite().transformArt(art, &move, 1.0, HDI_TRANSFORM_OBJECTS)};
+}
+
+TEST_F(DocumentSuites, StaleAndForeignHandlesAreRefusedAlike) {
+  const std::vector<HdiErr> refused(callsWith(nullptr).size(), HDI_ERR_BAD_PARAMETER);
+  const std::string before = hosttest::readFile(h.transcriptPath);
+
+  const HdiArtHandle replaced = byId("a");
+  h.host.documents().replace(
+      std::make_unique<host::Document>(host::readSvgText(kDrawing, "again.svg")));
+  const HdiArtHandle closed = byId("a");
+  h.host.documents().replace(nullptr);
+  h.host.documents().replace(
+      std::make_unique<host::Document>(host::readSvgText(kDrawing, "third.svg")));
+  int local = 0;
+  const struct {
+    const char* what;
+    HdiArtHandle handle;
+  } cases[] = {
+      {"art of a replaced document", replaced},
+      {"art of a closed document", closed},
+      {"the address of art never handed out",
+       reinterpret_cast<HdiArtHandle>(h.host.documents().current()->findById("a"))},
+      {"the address of something else", reinterpret_cast<HdiArtHandle>(&local)},
+      {"a handle with its slot past the table",
+       reinterpret_cast<HdiArtHandle>(reinterpret_cast<std::uintptr_t>(byId("b")) + 1000)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(callsWith(c.handle), refused) << c.what;
+  EXPECT_EQ(h.host.documents().createdCount(), 0);
+  EXPECT_EQ(hosttest::readFile(h.transcriptPath), before);
+
+  // The current document's art still answers, with the same handle each time.
+  EXPECT_EQ(byId("a"), byId("a"));
+  EXPECT_NE(byId("a"), replaced);
+  std::int32_t type = 0;
+  EXPECT_EQ(host::artSuite().getArtType(byId("a"), &type), HDI_ERR_NONE);
+  EXPECT_EQ(type, HDI_ART_PATH);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "abi/hdi_main_queue_suite.h"
 #include "host_suites.hpp"
+#include "known_path.hpp"
 #include "request_registry.hpp"
 
 namespace hdi::core::internal {
@@ -50,6 +51,8 @@ bool mainThreadReachable() {
 }
 
 bool outcomesMayBeHandedOver() {
+  // Asked as the host hands work over: control has come back into the plug-in.
+  forgetDocument();
   return !gInPreShutdown && !gShutdownBegun;
 }
 

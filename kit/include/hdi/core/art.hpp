@@ -63,6 +63,8 @@ class Art {
 
   HdiArt_* handle_ = nullptr;
   PathOps path_;
+  // Made as path art by this handle: an edit of it changes no other art.
+  bool knownPath_ = false;
 };
 
 }  // namespace hdi::core
