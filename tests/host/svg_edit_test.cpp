@@ -106,10 +106,10 @@ namespace host {
 namespace {
 
 TEST(Notes, WhatTheHostCannotWorkOutIsReportedOnceWithACount) {
-  const Document doc = readBody(
-      R"x(<style>@media print { path { stroke: red } } path[d] { stroke: blue }</style>)x"
-      R"x(<path style="stroke-width: calc(1px + 2px)" d="M 0 0 L 1 1"/>)x"
-      R"x(<path style="stroke-width: calc(1px + 2px)" d="M 0 0 L 1 1"/>)x");
+  const Document doc =
+      readBody(R"x(<style>@media print { path { stroke: red } } path[d] { stroke: blue }</style>)x"
+               R"x(<path style="stroke-width: calc(1px + 2px)" d="M 0 0 L 1 1"/>)x"
+               R"x(<path style="stroke-width: calc(1px + 2px)" d="M 0 0 L 1 1"/>)x");
   ASSERT_GE(doc.notes.size(), 2u);
   std::string all;
   for (const std::string& note : doc.notes) all += note + "\n";

@@ -42,7 +42,7 @@ TEST(Limits, GroupsNestedAnyDepthReadAndSaveWithoutRecursion) {
 TEST(Limits, CoordinatesNotFiniteAfterTransformsAreRefusedNamingTheElement) {
   try {
     readSvgText(test::svgWith(R"x(<g transform="scale(1e300)"><path id="huge" )x"
-                                 R"x(d="M 1e300 0 L 1 1"/></g>)x"),
+                              R"x(d="M 1e300 0 L 1 1"/></g>)x"),
                 "huge.svg");
     FAIL() << "read without error";
   } catch (const SvgError& e) {
