@@ -62,6 +62,22 @@ TEST(LibraryFile, CarriesAVersionResourceForALibraryOfVersionOne) {
             (std::vector<std::pair<std::uint16_t, std::uint16_t>>{{0x0409, 1200}}));
 }
 
+TEST(LibraryFile, CarriesTheLogoAsPngUnderItsResourceId) {
+  const auto resources = host::readResources(kLibrary);
+  const host::Resource* logo = host::findResource(resources, "PNGI", 16500, 1033);
+  ASSERT_NE(logo, nullptr);
+  const std::vector<std::uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  ASSERT_GE(logo->bytes.size(), 24u);
+  EXPECT_EQ(std::vector<std::uint8_t>(logo->bytes.begin(), logo->bytes.begin() + 8), signature);
+  // The header's width and height, big-endian: the About box lays the logo out as 300 x 104.
+  const auto word = [&](std::size_t at) {
+    return (logo->bytes[at] << 24) | (logo->bytes[at + 1] << 16) | (logo->bytes[at + 2] << 8) |
+           logo->bytes[at + 3];
+  };
+  EXPECT_EQ(word(16), 300);
+  EXPECT_EQ(word(20), 104);
+}
+
 TEST(LibraryFile, ExportsTheEntryPointAlone) {
   const std::string command = "nm -D --defined-only '" + kLibrary + "'";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
