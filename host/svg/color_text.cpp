@@ -134,7 +134,7 @@ class ColorParser {
     std::size_t pos = 0;
     std::optional<double> value;
     try {
-      value = scanNumber(text, pos, "", true);
+      value = scanNumber(text, pos, "", /*unitMayFollow=*/true);
     } catch (const SyntaxError&) {
       throw bad();
     }

@@ -36,7 +36,7 @@ bool sameLetters(std::string_view a, std::string_view b) {
 std::optional<Length> scan(std::string_view text, std::string_view property) {
   const std::string_view t = trim(text);
   std::size_t pos = 0;
-  const auto number = scanNumber(t, pos, "in " + std::string(property), true);
+  const auto number = scanNumber(t, pos, "in " + std::string(property), /*unitMayFollow=*/true);
   if (!number) return std::nullopt;
   const std::string_view unit = t.substr(pos);
   for (const auto& [name, kind] : kUnits) {

@@ -26,7 +26,7 @@ int keyword(std::string_view name, std::string_view value,
 }
 
 double length(std::string_view name, std::string_view value) {
-  const double v = parseNumber(value, "in " + std::string(name), true);
+  const double v = parseNumber(value, "in " + std::string(name), /*pxAllowed=*/true);
   if (v < 0) throw SyntaxError(quotedValue(name, value) + " must not be negative");
   return v;
 }
@@ -86,7 +86,7 @@ void apply(PaintStyle& style, std::string_view name, std::string_view value) {
   } else if (name == "stroke-dasharray") {
     style.dash = dashes(value);
   } else if (name == "stroke-dashoffset") {
-    style.dashOffset = parseNumber(value, "in stroke-dashoffset", true);
+    style.dashOffset = parseNumber(value, "in stroke-dashoffset", /*pxAllowed=*/true);
   } else if (name == "fill-rule") {
     if (value != "nonzero" && value != "evenodd") {
       throw SyntaxError(quotedValue(name, value) + " is not supported");

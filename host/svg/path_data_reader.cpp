@@ -67,7 +67,7 @@ class PathParser {
       }
       runCommand(command);
     }
-    finishSubpath(true);
+    finishSubpath(/*atEnd=*/true);
   }
 
   void runCommand(char command) {
@@ -194,7 +194,7 @@ class PathParser {
   }
 
   void moveTo(Point p) {
-    finishSubpath(false);
+    finishSubpath(/*atEnd=*/false);
     open_ = true;
     drawn_ = false;
     path_.segments.push_back(Segment{p, p, p});
@@ -206,7 +206,7 @@ class PathParser {
   // After Z a drawing command starts a new subpath at the closed one's start.
   void beginIfClosed() {
     if (open_) return;
-    finishSubpath(false);
+    finishSubpath(/*atEnd=*/false);
     open_ = true;
     path_.segments.push_back(Segment{start_, start_, start_});
     current_ = start_;
@@ -245,7 +245,7 @@ class PathParser {
     open_ = false;
     current_ = start_;
     last_ = Last::Other;
-    finishSubpath(false);
+    finishSubpath(/*atEnd=*/false);
   }
 
   // A moveto with nothing drawn after it is dropped, unless it is all of d.

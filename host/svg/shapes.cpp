@@ -68,11 +68,11 @@ class ShapeReader {
   ShapeOutline read() {
     const std::string_view name = localName(element_);
     if (name == "rect") return rect();
-    if (name == "circle") return ellipse(true);
-    if (name == "ellipse") return ellipse(false);
+    if (name == "circle") return ellipse(/*circle=*/true);
+    if (name == "ellipse") return ellipse(/*circle=*/false);
     if (name == "line") return line();
-    if (name == "polyline") return poly(false);
-    if (name == "polygon") return poly(true);
+    if (name == "polyline") return poly(/*closed=*/false);
+    if (name == "polygon") return poly(/*closed=*/true);
     return nothing("<" + std::string(name) + "> is not a shape");
   }
 
@@ -98,8 +98,8 @@ class ShapeReader {
     if (w < 0 || h < 0) return nothing(w < 0 ? "width is negative" : "height is negative");
     if (w == 0 || h == 0) return nothing(w == 0 ? "width is 0" : "height is 0");
     // A radius that is missing, "auto" or negative takes the other's value.
-    std::optional<double> rx = length("rx", PercentOf::Width, true);
-    std::optional<double> ry = length("ry", PercentOf::Height, true);
+    std::optional<double> rx = length("rx", PercentOf::Width, /*autoAllowed=*/true);
+    std::optional<double> ry = length("ry", PercentOf::Height, /*autoAllowed=*/true);
     if (rx && *rx < 0) rx.reset();
     if (ry && *ry < 0) ry.reset();
     double a = rx.value_or(ry.value_or(0)), b = ry.value_or(rx.value_or(0));
@@ -133,8 +133,8 @@ class ShapeReader {
       if (a < 0) return nothing("r is negative");
       if (a == 0) return nothing("r is 0");
     } else {
-      const std::optional<double> rx = length("rx", PercentOf::Width, true);
-      const std::optional<double> ry = length("ry", PercentOf::Height, true);
+      const std::optional<double> rx = length("rx", PercentOf::Width, /*autoAllowed=*/true);
+      const std::optional<double> ry = length("ry", PercentOf::Height, /*autoAllowed=*/true);
       a = rx.value_or(ry.value_or(0));
       b = ry.value_or(rx.value_or(0));
       if (a < 0 || b < 0) return nothing(a < 0 ? "rx is negative" : "ry is negative");

@@ -74,7 +74,8 @@ class EditingWriter {
         passRead(level, art);
       } else if (level.lastRead) {
         copyTo(endOf(level));
-        writeNew(art, level.userSpace, lineIndent(text_, level.lastRead->sourceBegin()), true);
+        writeNew(art, level.userSpace, lineIndent(text_, level.lastRead->sourceBegin()),
+                 /*before=*/true);
       } else {
         level.waiting.push_back(&art);
       }
@@ -102,7 +103,7 @@ class EditingWriter {
   }
 
   void flushWaiting(Level& level, std::string_view indent) {
-    for (const Art* art : level.waiting) writeNew(*art, level.userSpace, indent, false);
+    for (const Art* art : level.waiting) writeNew(*art, level.userSpace, indent, /*before=*/false);
     level.waiting.clear();
   }
 

@@ -64,10 +64,10 @@ class Cascade {
     const auto i = static_cast<std::size_t>(p);
     switch (cssWideKeyword(value)) {
       case CssWide::Inherit:
-        set(p, parent_.values[i], false);
+        set(p, parent_.values[i], /*own=*/false);
         return;
       case CssWide::Initial:
-        set(p, initialValue(p), true);
+        set(p, initialValue(p), /*own=*/true);
         return;
       case CssWide::Unset:
         unset(p);
@@ -96,10 +96,10 @@ class Cascade {
     }
     // color: currentColor is the inherited colour.
     if (p == Property::Color && equalsCurrentColor(value)) {
-      set(p, parent_.values[i], false);
+      set(p, parent_.values[i], /*own=*/false);
       return;
     }
-    set(p, value, true);
+    set(p, value, /*own=*/true);
   }
 
   void finish() {
@@ -126,9 +126,9 @@ class Cascade {
 
   void unset(Property p) {
     if (isInherited(p)) {
-      set(p, parent_.values[static_cast<std::size_t>(p)], false);
+      set(p, parent_.values[static_cast<std::size_t>(p)], /*own=*/false);
     } else {
-      set(p, initialValue(p), true);
+      set(p, initialValue(p), /*own=*/true);
     }
   }
 
@@ -267,7 +267,7 @@ ComputedStyle StyleResolver::computeStyle(const pugi::xml_node& element,
     if (name == "style") {
       style = a;
     } else if (const auto p = propertyFromAttribute(name)) {
-      cascade.apply(*p, trim(a.value()), false);
+      cascade.apply(*p, trim(a.value()), /*checked=*/false);
     }
   }
 
@@ -278,7 +278,7 @@ ComputedStyle StyleResolver::computeStyle(const pugi::xml_node& element,
       const StyleRule& rule = rules_[i];
       if (important && !rule.anyImportant) continue;
       for (const SheetDeclaration& d : rule.declarations) {
-        if (d.important == important) cascade.apply(d.property, d.value, true);
+        if (d.important == important) cascade.apply(d.property, d.value, /*checked=*/true);
       }
     }
   };
@@ -300,14 +300,14 @@ ComputedStyle StyleResolver::computeStyle(const pugi::xml_node& element,
   const auto styleAttribute = [&](bool important) {
     for (const Declaration& d : declarations_) {
       if (d.important != important) continue;
-      if (const auto p = propertyFromCssName(d.name)) cascade.apply(*p, d.value, false);
+      if (const auto p = propertyFromCssName(d.name)) cascade.apply(*p, d.value, /*checked=*/false);
     }
   };
 
-  sheet(false);
-  styleAttribute(false);
-  sheet(true);
-  styleAttribute(true);
+  sheet(/*important=*/false);
+  styleAttribute(/*important=*/false);
+  sheet(/*important=*/true);
+  styleAttribute(/*important=*/true);
   cascade.finish();
   return out;
 }
