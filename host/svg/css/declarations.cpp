@@ -6,9 +6,6 @@
 
 namespace host::svg_detail {
 
-namespace {
-
-// Past the string that starts at pos (its quote), or the end.
 std::size_t skipString(std::string_view text, std::size_t pos) {
   const char quote = text[pos++];
   while (pos < text.size() && text[pos] != quote) {
@@ -17,6 +14,8 @@ std::size_t skipString(std::string_view text, std::size_t pos) {
   }
   return pos < text.size() ? pos + 1 : text.size();
 }
+
+namespace {
 
 bool endsWithImportant(std::string_view& value) {
   static constexpr std::string_view kWord = "important";

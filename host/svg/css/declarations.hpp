@@ -13,6 +13,9 @@ struct Declaration {
   bool important = false;
 };
 
+// Past the quoted string that starts at pos (its quote), or the end.
+std::size_t skipString(std::string_view text, std::size_t pos);
+
 // Splits a block at semicolons outside strings and brackets; views of `block`.
 // Declarations without a name and a colon go to `bad` as their text.
 void parseDeclarations(std::string_view block, std::vector<Declaration>& out,

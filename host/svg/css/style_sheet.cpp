@@ -10,15 +10,6 @@ namespace host::svg_detail {
 
 namespace {
 
-std::size_t skipString(std::string_view text, std::size_t pos) {
-  const char quote = text[pos++];
-  while (pos < text.size() && text[pos] != quote) {
-    if (text[pos] == '\\') ++pos;
-    ++pos;
-  }
-  return pos < text.size() ? pos + 1 : text.size();
-}
-
 // The first of `stops` at depth 0 from pos (strings and brackets skipped), or the end.
 std::size_t findAtTop(std::string_view text, std::size_t pos, std::string_view stops) {
   int depth = 0;
