@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "row_name.hpp"
 #include "svg_test_support.hpp"
 
 namespace host {
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"x(<polyline id="p" points="5.0,6 3,4 1,2"></polyline>)x"},
         Reversal{"CompoundMember", R"x(<path id="p" d="M 0 0 L 1 1 M 5 5 L 6 7"/>)x",
                  R"x(<path id="p" d="M 0,0 L 1,1 M 6,7 L 5,5"/>)x"}),
-    [](const ::testing::TestParamInfo<Reversal>& param) { return param.param.name; });
+    test_common::RowName());
 
 std::unique_ptr<Art> newPath(Point from, Point to) {
   auto art = std::make_unique<Art>(ArtKind::Path);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "row_name.hpp"
 #include "same_document.hpp"
 #include "svg_test_support.hpp"
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{"Blue", "Blue", rgb(0, 0, 1)},
                       ColourCase{"Gray", "gray", rgb(128 / 255.0, 128 / 255.0, 128 / 255.0)},
                       ColourCase{"Grey", "grey", rgb(128 / 255.0, 128 / 255.0, 128 / 255.0)}),
-    [](const ::testing::TestParamInfo<ColourCase>& param) { return param.param.name; });
+    test_common::RowName());
 
 TEST(PaintReading, StrokePropertiesMapToTheStyle) {
   const PaintStyle s =

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "row_name.hpp"
 #include "svg_test_support.hpp"
 
 namespace host {
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "M0 0 L 1 1 Z M 2 2",
                  {at(0, 0), at(1, 1)},
                  true}),
-    [](const ::testing::TestParamInfo<PathCase>& param) { return param.param.name; });
+    test_common::RowName());
 
 TEST(PathArcs, ReadAsCubicPiecesOfAtMostAQuarterTurn) {
   const Document doc = readBody(R"x(<path d="M 10 0 A 10 10 0 0 1 -10 0 a 10 10 0 0 1 20 0"/>)x");
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         CornerCase{"InRetracted", "M 0 0 C 0 5 10 10 10 10 C 20 10 20 0 30 0", true},
         CornerCase{"OutRetracted", "M 0 0 C 0 5 5 10 10 10 L 30 0", true},
         CornerCase{"Lines", "M 0 0 L 10 10 L 30 0", true}),
-    [](const ::testing::TestParamInfo<CornerCase>& param) { return param.param.name; });
+    test_common::RowName());
 
 }  // namespace
 }  // namespace host

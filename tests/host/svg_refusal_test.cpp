@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "row_name.hpp"
 #include "svg_test_support.hpp"
 
 namespace host {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnclosedElement", withBody("<g>"), "drawing.svg: not an XML file"},
         Refusal{"NotSvg", "<html/>",
                 "drawing.svg: <html> at line 1: the root element must be <svg>"}),
-    [](const ::testing::TestParamInfo<Refusal>& param) { return param.param.name; });
+    test_common::RowName());
 
 // What the host refused before it read real drawings: these open now, and are
 // saved as they were read.
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                 ArtKind::Path},
         Opening{"PercentWidth", R"x(<svg xmlns="http://www.w3.org/2000/svg" width="100%"/>)x",
                 std::nullopt}),
-    [](const ::testing::TestParamInfo<Opening>& param) { return param.param.name; });
+    test_common::RowName());
 
 // Values that do not read are ignored, as the file's renderer ignores them, and
 // reported; the file is saved as it was.
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad style declaration \"fill\""},
         Ignored{"MiterLimitBelowOne", R"x(<path style="stroke-miterlimit:0.0000000" d="M0 0"/>)x",
                 "stroke-miterlimit"}),
-    [](const ::testing::TestParamInfo<Ignored>& param) { return param.param.name; });
+    test_common::RowName());
 
 TEST(Refused, MissingFileNamesTheFile) {
   const std::string path = ::testing::TempDir() + "no-such-folder/missing.svg";

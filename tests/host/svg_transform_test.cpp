@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "row_name.hpp"
 #include "same_document.hpp"
 #include "svg_test_support.hpp"
 
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TransformCase{
                           "ListAppliesRightToLeft", "translate(10,0) scale(2)", {1, 1}, {12, 2}},
                       TransformCase{"Empty", "", {1, 1}, {1, 1}}),
-    [](const ::testing::TestParamInfo<TransformCase>& param) { return param.param.name; });
+    test_common::RowName());
 
 TEST(TransformBaking, GroupTransformsAccumulateAndScaleTheStroke) {
   const Document doc =

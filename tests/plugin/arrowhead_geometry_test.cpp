@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "plugin_fixture.hpp"
+#include "row_name.hpp"
 
 namespace plugin_test {
 namespace {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                 -10,
                 -1,
                 0}),
-    [](const ::testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
+    test_common::RowName());
 
 // The two directions the product's own notes give with numbers.
 TEST_F(StartedPlugin, EndingAlongXGivesTheUnturnedShapeOnTheEnd) {

@@ -12,6 +12,7 @@
 
 #include "host/svg/svg.hpp"
 #include "host_run.hpp"
+#include "row_name.hpp"
 #include "temp_files.hpp"
 
 namespace {
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                   svg("\t<g\n\t  id='g'\t/>\n\t<path\tid='t'  d='M 5 5 L 50 5'   stroke='#000' "
                       "fill='none' />"),
                   "t", 1}),
-    [](const ::testing::TestParamInfo<Construct>& param) { return param.param.name; });
+    test_common::RowName());
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "row_name.hpp"
 #include "support_fixture.hpp"
 
 namespace support_test {
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  w.editByMenu("9");
                                },
                                "7"}),
-    [](const ::testing::TestParamInfo<EditCase>& edit) { return std::string(edit.param.name); });
+    test_common::RowName());
 
 class DialogKey : public UpdateDialog, public ::testing::WithParamInterface<int32_t> {};
 
