@@ -33,6 +33,15 @@ struct Color {
   double gray = 0;  // ink amount: 0 white, 1 black
   double red = 0, green = 0, blue = 0;
   friend bool operator==(const Color&, const Color&) = default;
+
+  static Color fromRgb(double r, double g, double b) {
+    Color c;
+    c.kind = Kind::Rgb;
+    c.red = r;
+    c.green = g;
+    c.blue = b;
+    return c;
+  }
 };
 
 struct PaintStyle {

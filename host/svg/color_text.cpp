@@ -14,14 +14,7 @@ namespace host::svg_detail {
 
 namespace {
 
-Color rgb(double r, double g, double b) {
-  Color c;
-  c.kind = Color::Kind::Rgb;
-  c.red = r;
-  c.green = g;
-  c.blue = b;
-  return c;
-}
+constexpr auto rgb = &Color::fromRgb;
 
 Color fromHex(std::uint32_t v) {
   return rgb(((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0);

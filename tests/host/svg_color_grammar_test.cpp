@@ -9,12 +9,7 @@ namespace host::svg_detail {
 namespace {
 
 CssColor css(double r, double g, double b, double alpha = 1) {
-  Color c;
-  c.kind = Color::Kind::Rgb;
-  c.red = r;
-  c.green = g;
-  c.blue = b;
-  return CssColor{c, alpha, false};
+  return CssColor{Color::fromRgb(r, g, b), alpha, false};
 }
 
 CssColor byte(int r, int g, int b, double alpha = 1) {

@@ -12,14 +12,7 @@ namespace {
 using test::firstArt;
 using test::readBody;
 
-Color rgb(double r, double g, double b) {
-  Color c;
-  c.kind = Color::Kind::Rgb;
-  c.red = r;
-  c.green = g;
-  c.blue = b;
-  return c;
-}
+constexpr auto rgb = &Color::fromRgb;
 
 Color gray(double g) {
   Color c;

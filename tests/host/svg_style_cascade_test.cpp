@@ -295,14 +295,7 @@ TEST(CascadeDepth, DeepNestingAndLongSelectorsStayCheap) {
   EXPECT_EQ(style[Property::Stroke], "none");
 }
 
-Color rgb(double r, double g, double b) {
-  Color c;
-  c.kind = Color::Kind::Rgb;
-  c.red = r;
-  c.green = g;
-  c.blue = b;
-  return c;
-}
+constexpr auto rgb = &Color::fromRgb;
 
 PaintStyle paintOf(const std::string& body, const char* id, PaintContext context = {},
                    std::vector<StyleNote>* notes = nullptr) {
