@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/base/utf8.hpp"
+
 namespace host::svg_detail {
 
 namespace {
@@ -29,24 +31,6 @@ std::size_t after(std::string_view text, std::size_t from, std::string_view what
   const std::size_t at = text.find(what, from);
   if (at == std::string_view::npos) broken(from);
   return at + what.size();
-}
-
-void appendUtf8(std::string& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xc0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xe0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  }
 }
 
 }  // namespace
@@ -170,7 +154,7 @@ std::string decodeAttribute(std::string_view raw) {
       const auto [end, error] =
           std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
       if (error == std::errc{} && end == digits.data() + digits.size() && code <= 0x10ffff) {
-        appendUtf8(out, code);
+        out += encodeUtf8(static_cast<char32_t>(code));
         done = true;
       }
     }
