@@ -218,11 +218,17 @@ class Document {
   // in this document, or art and ref are not both layers or both not layers.
   Art* insertNextTo(Art& ref, std::unique_ptr<Art> art, bool above);
   // Inserts art at the top or bottom of group or layer.
-  // (appendChild does the same without a document, for readers building one.) Throws
+  // (appendChild does the same without a document, for art not yet in one.) Throws
   // std::invalid_argument when group is neither, or art is a layer.
   Art* insertInside(Art& group, std::unique_ptr<Art> art, bool onTop);
   // Finds a layer or art by id, null when none.
   Art* findById(const std::string& id) const;
+  // The path art inserted by the two functions above, members of compound
+  // paths included: counted as it comes, not by a walk over the document.
+  std::size_t pathCount() const { return pathCount_; }
+
+ private:
+  std::size_t pathCount_ = 0;
 };
 
 template <class Visit>

@@ -267,7 +267,8 @@ class Reader {
       added = document_.layers.emplace_back(std::move(art)).get();
       loose_ = nullptr;
     } else {
-      added = appendChild(parent.container ? *parent.container : topContainer(), std::move(art));
+      added = document_.insertInside(parent.container ? *parent.container : topContainer(),
+                                     std::move(art), /*onTop=*/true);
     }
     if (role == Role::Group) {
       if (!isIdentity(ctm)) document_.userSpaces.emplace(added, ctm);
