@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/document/art_id.hpp"
 #include "host/document/shared_style.hpp"
 
 namespace host {
@@ -57,7 +58,7 @@ Point apply(const Matrix& m, Point p);
 // Path: one outline. CompoundPath: one outline of several member paths (its
 // children), as one element of the file. Image and Placed: drawn art that is
 // no path (images, use, foreign objects).
-enum class ArtKind { Layer, Group, Path, CompoundPath, Text, Image, Placed };
+enum class ArtKind : std::uint8_t { Layer, Group, Path, CompoundPath, Text, Image, Placed };
 
 // Attribute bits, as the host's art suite reports them.
 inline constexpr std::int32_t kSelected = 0x1;
@@ -144,7 +145,7 @@ class Art {
   // The host's handle table entry for this art, 0 while no plug-in was handed it.
   std::uint32_t handleSlot = 0;
   SourceOffset source = 0;
-  std::string id;         // the element's id, empty when it had none
+  ArtId id;               // the element's id, empty when it had none
   Art* parent = nullptr;  // null for a layer
   // Layers, groups and compound paths: bottom to top.
   ArtChildren children;

@@ -314,7 +314,8 @@ std::string readFile(const std::string& path) {
   if (::fstat(fd, &info) != 0) throw SvgError(path + ": cannot open: " + std::strerror(errno));
   if (S_ISDIR(info.st_mode)) throw SvgError(path + ": cannot open: it is a folder");
   if (!S_ISREG(info.st_mode)) throw SvgError(path + ": cannot open: it is no regular file");
-  std::string content(static_cast<std::size_t>(info.st_size), '\0');
+  // A byte more than the file holds: its end shows without the buffer growing.
+  std::string content(static_cast<std::size_t>(info.st_size) + 1, '\0');
   std::size_t done = 0;
   for (;;) {
     if (done == content.size()) content.resize(content.size() + 65536);
