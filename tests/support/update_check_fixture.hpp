@@ -44,7 +44,7 @@ class UpdateCheckTest : public SupportTest {
   // Reads the dialog's message, then acts as given (Escape when nothing is given).
   void whenDialogShown(std::function<void()> act = {}) {
     whenShown([this, act] {
-      messages.push_back(control(shownWindow(), 0).text);
+      messages.push_back(control(shownWindow(), 0).text());
       if (act) {
         act();
       } else {

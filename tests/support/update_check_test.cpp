@@ -119,13 +119,15 @@ TEST_F(UpdateCheck, ACheckAskedForWhileOneIsPendingReportsThePendingOneAsTheUser
 TEST_F(UpdateCheck, TheDialogShowsAgainForEachCheckWithTheLastAcceptedText) {
   prepare(Started::ByTheUser, "16.03");
   whenDialogShown([this] {
+    // A click into the field puts the caret after the 7.
+    windows().click(windows().controlAt(shownWindow(), 2));
     windows().type("5");  // 75, accepted; limited to 90 days only when stored
     windows().pressKey(HDI_KEY_ESCAPE);
   });
   std::string shownAgain;
   check();
   whenDialogShown([&] {
-    shownAgain = windows().control(windows().controlAt(shownWindow(), 2)).text;
+    shownAgain = windows().control(windows().controlAt(shownWindow(), 2)).text();
     windows().pressKey(HDI_KEY_ESCAPE);
   });
   chooseCheckForUpdates();

@@ -37,7 +37,7 @@ class ButtonChoice : public UpdateCheckTest {
     prepare(Started::Automatically, "16.03");
     whenDialogShown([=, this] {
       const HdiWindowHandle dialog = shownWindow();
-      windows().control(windows().controlAt(dialog, 2)).text = text;
+      windows().control(windows().controlAt(dialog, 2)).content.setText(text);
       windows().control(windows().controlAt(dialog, 1)).state = boxState;
       windows().click(windows().controlAt(dialog, button == Button::NotNow ? 4 : 5));
       EXPECT_TRUE(windows().window(dialog).ending) << "the dialog was not dismissed";
