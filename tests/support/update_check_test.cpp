@@ -1,5 +1,6 @@
 // The update check: the request, the answers and what each shows, failures,
 // and one check at a time.
+#include "row_name.hpp"
 #include "update_check_fixture.hpp"
 
 namespace support_test {
@@ -75,14 +76,11 @@ TEST_P(Answer, ShowsWhatTheKindOfCheckAsksFor) {
   EXPECT_EQ(server.seen().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, Answer,
-    ::testing::Combine(::testing::ValuesIn(kAnswers),
-                       ::testing::Values(Started::Automatically, Started::ByTheUser)),
-    [](const ::testing::TestParamInfo<std::tuple<AnswerCase, Started>>& answer) {
-      return std::string(std::get<0>(answer.param).name) +
-             (std::get<1>(answer.param) == Started::Automatically ? "Automatic" : "ByTheUser");
-    });
+INSTANTIATE_TEST_SUITE_P(Bodies, Answer,
+                         ::testing::Combine(::testing::ValuesIn(kAnswers),
+                                            ::testing::Values(Started::Automatically,
+                                                              Started::ByTheUser)),
+                         test_common::RowName());
 
 class Untrusted : public UpdateCheckTest, public ::testing::WithParamInterface<Started> {};
 
