@@ -96,10 +96,11 @@ class EditingWriter {
   }
 
   void writeNew(const Art& art, const Matrix& userSpace, std::string_view indent, bool before) {
-    const std::string element = newElement(art, userSpace, indent);
-    if (before) out_.write(indent);
-    out_.write(element);
-    if (!before) out_.write(indent);
+    element_.clear();
+    if (before) element_ += indent;
+    appendNewElement(element_, art, userSpace, indent);
+    if (!before) element_ += indent;
+    out_.write(element_);
   }
 
   void flushWaiting(Level& level, std::string_view indent) {
@@ -306,6 +307,7 @@ class EditingWriter {
   OutputSink& out_;
   std::size_t cursor_ = 0;
   std::vector<Level> levels_;
+  std::string element_;  // the new element being written, its room kept
 };
 
 // A document built in memory: everything is new.
