@@ -128,7 +128,7 @@ void appendPathElement(std::string& out, const Art& art, const Matrix& userSpace
   if (art.kind == ArtKind::Path) {
     appendGeometry(out, art, userSpace, any);
   } else {
-    for (const auto& member : art.children) appendGeometry(out, *member, userSpace, any);
+    for (const Art& member : art.children) appendGeometry(out, member, userSpace, any);
   }
   out += "\" style=\"";
   out += styleText(art.style, userSpace).escaped;
@@ -207,7 +207,7 @@ void appendNewElement(std::string& out, const Art& top, const Matrix& userSpace,
   // Without recursion, like everything else that walks art.
   struct Open {
     const Art* art;
-    std::list<std::unique_ptr<Art>>::const_iterator next;
+    const Art* next;
     std::string indent;
   };
   std::vector<Open> open;
@@ -235,7 +235,7 @@ void appendNewElement(std::string& out, const Art& top, const Matrix& userSpace,
         out += "/>";
       } else {
         out += ">";
-        open.push_back(Open{&art, art.children.begin(), lineStart});
+        open.push_back(Open{&art, art.children.first(), lineStart});
       }
     } catch (const SyntaxError& e) {
       throw SvgError(describeArt(art) + ": " + e.what());
@@ -245,13 +245,14 @@ void appendNewElement(std::string& out, const Art& top, const Matrix& userSpace,
   emit(top, base);
   while (!open.empty()) {
     Open& o = open.back();
-    if (o.next == o.art->children.end()) {
+    if (!o.next) {
       out += o.indent;
       out += "</g>";
       open.pop_back();
       continue;
     }
-    const Art& child = **o.next++;
+    const Art& child = *o.next;
+    o.next = child.above();
     const std::string lineStart = o.indent + "  ";
     out += lineStart;
     emit(child, lineStart);
