@@ -18,12 +18,14 @@ namespace {
 std::unique_ptr<host::Document> manyPaths(std::int64_t n) {
   auto doc = std::make_unique<host::Document>();
   host::Art& layer = *doc->layers.front();
+  host::PaintStyle stroked;
+  stroked.strokePaint = true;
   for (std::int64_t i = 0; i < n; ++i) {
     auto path = std::make_unique<host::Art>(host::ArtKind::Path);
     const double y = static_cast<double>(i);
     path->segments = {host::Segment{{0, y}, {0, y}, {0, y}, true},
                       host::Segment{{10, y + 1}, {10, y + 1}, {10, y + 1}, true}};
-    path->style.strokePaint = true;
+    path->style = stroked;
     path->attributes = host::kSelected | host::kFullySelected;
     doc->insertInside(layer, std::move(path), true);
   }

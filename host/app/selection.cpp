@@ -26,8 +26,7 @@ void eachWithin(Art& top, Visit&& visit) {
     Art* art = pending.back();
     pending.pop_back();
     if (!visit(*art)) continue;
-    for (auto it = art->children.rbegin(); it != art->children.rend(); ++it)
-      pending.push_back(it->get());
+    for (Art* child = art->children.last(); child; child = child->below()) pending.push_back(child);
   }
 }
 
@@ -46,7 +45,7 @@ std::size_t selectDrawingArt(Art& top) {
     // Art named twice counts once.
     if (!reachable(art) || (art.attributes & kBothBits) == kBothBits) return false;
     art.attributes |= kBothBits;
-    for (auto& member : art.children) member->attributes |= kBothBits;
+    for (Art& member : art.children) member.attributes |= kBothBits;
     ++count;
     return false;
   });

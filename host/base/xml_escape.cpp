@@ -4,9 +4,20 @@ namespace host {
 
 namespace {
 
-std::string escape(std::string_view text, bool attribute) {
-  std::string out;
-  out.reserve(text.size());
+bool needsNoEscape(std::string_view text, bool attribute) {
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || c == '&' || c == '<' || c == '>' || (attribute && c == '"')) return false;
+  }
+  return true;
+}
+
+void appendEscaped(std::string& out, std::string_view text, bool attribute) {
+  // Most text has nothing to escape: one scan, one copy.
+  if (needsNoEscape(text, attribute)) {
+    out.append(text);
+    return;
+  }
   for (char c : text) {
     switch (c) {
       case '&':
@@ -34,6 +45,12 @@ std::string escape(std::string_view text, bool attribute) {
         out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
     }
   }
+}
+
+std::string escape(std::string_view text, bool attribute) {
+  std::string out;
+  out.reserve(text.size());
+  appendEscaped(out, text, attribute);
   return out;
 }
 
@@ -41,6 +58,9 @@ std::string escape(std::string_view text, bool attribute) {
 
 std::string escapeAttribute(std::string_view text) {
   return escape(text, /*attribute=*/true);
+}
+void appendEscapedAttribute(std::string& out, std::string_view text) {
+  appendEscaped(out, text, /*attribute=*/true);
 }
 std::string escapeText(std::string_view text) {
   return escape(text, /*attribute=*/false);

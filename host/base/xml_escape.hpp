@@ -11,6 +11,8 @@ namespace host {
 
 // For an attribute value in double quotes; tabs and line breaks survive a reread as references.
 std::string escapeAttribute(std::string_view text);
+// The same, appended to out.
+void appendEscapedAttribute(std::string& out, std::string_view text);
 // For character data; a carriage return survives a reread as a reference.
 std::string escapeText(std::string_view text);
 

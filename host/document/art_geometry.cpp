@@ -38,9 +38,14 @@ void transformOne(Art& art, const Matrix& m, double lineScale) {
       art.changes |= kReshaped;
       [[fallthrough]];
     case ArtKind::CompoundPath:
-      art.style.strokeWidth *= lineScale;
-      for (double& d : art.style.dash) d *= lineScale;
-      art.style.dashOffset *= lineScale;
+      if (lineScale != 1) {
+        // Shared again with the art scaled alike.
+        PaintStyle style = art.style;
+        style.strokeWidth *= lineScale;
+        for (double& d : style.dash) d *= lineScale;
+        style.dashOffset *= lineScale;
+        art.style = style;
+      }
       break;
     case ArtKind::Text:
     case ArtKind::Image:
@@ -66,7 +71,7 @@ void transformArt(Art& art, const Matrix& m, double lineScale) {
     Art* next = pending.back();
     pending.pop_back();
     transformOne(*next, m, lineScale);
-    for (auto& child : next->children) pending.push_back(child.get());
+    for (Art& child : next->children) pending.push_back(&child);
   }
 }
 

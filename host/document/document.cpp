@@ -7,12 +7,9 @@ namespace host {
 
 namespace {
 
-Art* insertAt(std::list<std::unique_ptr<Art>>& siblings,
-              std::list<std::unique_ptr<Art>>::iterator at, Art* parent, std::unique_ptr<Art> art) {
+Art* insertAt(ArtChildren& siblings, Art* before, Art* parent, std::unique_ptr<Art> art) {
   art->parent = parent;
-  const auto placed = siblings.insert(at, std::move(art));
-  (*placed)->position = placed;
-  return placed->get();
+  return siblings.insert(before, std::move(art));
 }
 
 bool isContainer(const Art& art) {
@@ -23,47 +20,64 @@ bool isContainer(const Art& art) {
   throw std::invalid_argument("insertNextTo: the reference art is not in this document");
 }
 
-// Frees nested art from the bottom up: destroying a deep tree through its
-// owners' destructors would recurse once per level.
-void releaseFlat(std::list<std::unique_ptr<Art>>& top) {
-  std::vector<std::unique_ptr<Art>> pending;
-  for (auto& art : top) pending.push_back(std::move(art));
-  top.clear();
-  while (!pending.empty()) {
-    std::unique_ptr<Art> art = std::move(pending.back());
-    pending.pop_back();
-    for (auto& child : art->children) pending.push_back(std::move(child));
-    art->children.clear();
+}  // namespace
+
+SparseMatrix& SparseMatrix::operator=(const Matrix& m) {
+  if (m == Matrix{}) {
+    matrix_.reset();
+  } else if (matrix_) {
+    *matrix_ = m;
+  } else {
+    matrix_ = std::make_unique<Matrix>(m);
+  }
+  return *this;
+}
+
+const Matrix& SparseMatrix::identity() {
+  static const Matrix m;
+  return m;
+}
+
+ArtChildren::~ArtChildren() {
+  // The art still to free, chained through their own links: each one's
+  // children join the chain before it goes, so no destructor nests.
+  Art* pending = first_;
+  first_ = last_ = nullptr;
+  while (pending) {
+    std::unique_ptr<Art> art(pending);
+    pending = art->above_;
+    ArtChildren& inner = art->children;
+    if (inner.first_) {
+      inner.last_->above_ = pending;
+      pending = inner.first_;
+      inner.first_ = inner.last_ = nullptr;
+    }
   }
 }
 
-}  // namespace
+std::size_t ArtChildren::size() const {
+  std::size_t n = 0;
+  for (const Art* a = first_; a; a = a->above_) ++n;
+  return n;
+}
+
+Art* ArtChildren::insert(Art* before, std::unique_ptr<Art> owned) {
+  Art* art = owned.release();
+  Art* below = before ? before->below_ : last_;
+  art->below_ = below;
+  art->above_ = before;
+  (below ? below->above_ : first_) = art;
+  (before ? before->below_ : last_) = art;
+  return art;
+}
 
 Document::Document() {
   layers.push_back(std::make_unique<Art>(ArtKind::Layer));
 }
 
-Document::~Document() {
-  for (auto& layer : layers) releaseFlat(layer->children);
-}
-
+Document::~Document() = default;
 Document::Document(Document&&) noexcept = default;
-Document& Document::operator=(Document&& other) noexcept {
-  if (this != &other) {
-    for (auto& layer : layers) releaseFlat(layer->children);
-    layers = std::move(other.layers);
-    width = other.width;
-    height = other.height;
-    viewBox = std::move(other.viewBox);
-    path = std::move(other.path);
-    source = std::move(other.source);
-    root = other.root;
-    rootTransform = other.rootTransform;
-    userSpaces = std::move(other.userSpaces);
-    notes = std::move(other.notes);
-  }
-  return *this;
-}
+Document& Document::operator=(Document&&) noexcept = default;
 
 std::vector<Art*> Document::allArt() const {
   std::vector<Art*> all;
@@ -87,12 +101,8 @@ Art* Document::insertNextTo(Art& reference, std::unique_ptr<Art> art, bool above
   // A compound path is one outline: art next to a member goes next to it.
   Art* ref = &reference;
   while (isMember(*ref)) ref = ref->parent;
-  if (!ref->parent || ref->position == std::list<std::unique_ptr<Art>>::iterator{} ||
-      ref->position->get() != ref) {
-    notHere();
-  }
-  return insertAt(ref->parent->children, above ? std::next(ref->position) : ref->position,
-                  ref->parent, std::move(art));
+  if (!ref->parent) notHere();
+  return insertAt(ref->parent->children, above ? ref->above() : ref, ref->parent, std::move(art));
 }
 
 Art* Document::insertInside(Art& group, std::unique_ptr<Art> art, bool onTop) {
@@ -100,11 +110,11 @@ Art* Document::insertInside(Art& group, std::unique_ptr<Art> art, bool onTop) {
     throw std::invalid_argument("insertInside: art goes inside a group or layer");
   }
   auto& children = group.children;
-  return insertAt(children, onTop ? children.end() : children.begin(), &group, std::move(art));
+  return insertAt(children, onTop ? nullptr : children.first(), &group, std::move(art));
 }
 
 Art* appendChild(Art& container, std::unique_ptr<Art> art) {
-  return insertAt(container.children, container.children.end(), &container, std::move(art));
+  return insertAt(container.children, nullptr, &container, std::move(art));
 }
 
 Art* Document::findById(const std::string& id) const {

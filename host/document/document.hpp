@@ -1,13 +1,16 @@
 // The host's document: layers, groups and art in paint order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "host/document/shared_style.hpp"
 
 namespace host {
 
@@ -26,46 +29,25 @@ struct Segment {
   friend bool operator==(const Segment&, const Segment&) = default;
 };
 
-struct Color {
-  // PaintServer: a gradient or pattern, paint with no single colour.
-  enum class Kind { None, Gray, Rgb, PaintServer };
-  Kind kind = Kind::None;
-  double gray = 0;  // ink amount: 0 white, 1 black
-  double red = 0, green = 0, blue = 0;
-  friend bool operator==(const Color&, const Color&) = default;
-
-  static Color fromRgb(double r, double g, double b) {
-    Color c;
-    c.kind = Kind::Rgb;
-    c.red = r;
-    c.green = g;
-    c.blue = b;
-    return c;
-  }
-};
-
-struct PaintStyle {
-  bool fillPaint = false;
-  Color fillColor;
-  bool fillOverprint = false;
-  bool strokePaint = false;
-  Color strokeColor;
-  bool strokeOverprint = false;
-  double strokeWidth = 1.0;
-  std::vector<double> dash;
-  double dashOffset = 0;
-  int cap = 0;   // 0 butt, 1 round, 2 projecting
-  int join = 0;  // 0 miter, 1 round, 2 bevel
-  double miterLimit = 4.0;
-  bool evenOdd = false;
-  double resolution = 800.0;
-  friend bool operator==(const PaintStyle&, const PaintStyle&) = default;
-};
-
 // x' = a*x + c*y + tx, y' = b*x + d*y + ty
 struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   friend bool operator==(const Matrix&, const Matrix&) = default;
+};
+
+// A transform that is mostly the identity, held only where it is not.
+class SparseMatrix {
+ public:
+  SparseMatrix() = default;
+  SparseMatrix& operator=(const Matrix& m);
+  operator const Matrix&() const { return matrix_ ? *matrix_ : identity(); }
+  friend bool operator==(const SparseMatrix& a, const SparseMatrix& b) {
+    return static_cast<const Matrix&>(a) == static_cast<const Matrix&>(b);
+  }
+
+ private:
+  static const Matrix& identity();
+  std::unique_ptr<Matrix> matrix_;
 };
 
 // The transform that applies second, then first.
@@ -94,6 +76,64 @@ inline constexpr std::uint8_t kMoved = 0x8;     // text or placed art transforme
 // a compound path, layers without an element of their own).
 using SourceOffset = std::uint64_t;
 
+class Art;
+
+// The art inside a layer, group or compound path, bottom to top, which it
+// owns. Linked through the art itself: art is added next to other art in
+// constant time and with no allocation, however large the document grows.
+class ArtChildren {
+ public:
+  template <class A>
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Art;
+    using difference_type = std::ptrdiff_t;
+    using pointer = A*;
+    using reference = A&;
+    Iterator() = default;
+    explicit Iterator(A* at) : at_(at) {}
+    A& operator*() const { return *at_; }
+    A* operator->() const { return at_; }
+    Iterator& operator++();
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    friend bool operator==(Iterator, Iterator) = default;
+
+   private:
+    A* at_ = nullptr;
+  };
+  using iterator = Iterator<Art>;
+  using const_iterator = Iterator<const Art>;
+
+  ArtChildren() = default;
+  ArtChildren(const ArtChildren&) = delete;
+  ArtChildren& operator=(const ArtChildren&) = delete;
+  // Frees nested art without recursion: files nest groups thousands deep.
+  ~ArtChildren();
+
+  bool empty() const { return !first_; }
+  std::size_t size() const;
+  Art* first() const { return first_; }
+  Art* last() const { return last_; }
+  Art& front() const { return *first_; }
+  Art& back() const { return *last_; }
+  iterator begin() { return iterator(first_); }
+  iterator end() { return iterator(); }
+  const_iterator begin() const { return const_iterator(first_); }
+  const_iterator end() const { return const_iterator(); }
+
+  // Puts art below before, or on top when before is null; returns it.
+  Art* insert(Art* before, std::unique_ptr<Art> art);
+
+ private:
+  Art* first_ = nullptr;
+  Art* last_ = nullptr;
+};
+
 class Art {
  public:
   ArtKind kind;
@@ -106,24 +146,35 @@ class Art {
   SourceOffset source = 0;
   std::string id;         // the element's id, empty when it had none
   Art* parent = nullptr;  // null for a layer
-  // Layers, groups and compound paths: bottom to top. A list, so that art is
-  // added next to other art in constant time however large the document grows.
-  std::list<std::unique_ptr<Art>> children;
-  // Where this art stands in its parent's children; set by whoever adds it.
-  std::list<std::unique_ptr<Art>>::iterator position;
+  // Layers, groups and compound paths: bottom to top.
+  ArtChildren children;
 
   // Path art (and a compound path's style, which its members share).
   std::vector<Segment> segments;
-  PaintStyle style;
+  SharedStyle style;
 
   // Text, image and placed art: the transform applied since it was read, in
   // SVG coordinates (y down). A save writes it in front of the element's own.
-  Matrix placement;
+  SparseMatrix placement;
 
   explicit Art(ArtKind k) : kind(k) {}
   bool fromSource() const { return source != 0; }
   std::size_t sourceBegin() const { return static_cast<std::size_t>(source - 1); }
+  // The art next above and below this one in its parent; null at the ends and for layers.
+  Art* above() const { return above_; }
+  Art* below() const { return below_; }
+
+ private:
+  friend class ArtChildren;
+  Art* below_ = nullptr;
+  Art* above_ = nullptr;
 };
+
+template <class A>
+ArtChildren::Iterator<A>& ArtChildren::Iterator<A>::operator++() {
+  at_ = at_->above();
+  return *this;
+}
 
 // A member path of a compound path.
 inline bool isMember(const Art& art) {
@@ -176,26 +227,26 @@ class Document {
 
 template <class Visit>
 void Document::forEachArt(Visit&& visit) const {
-  // Without recursion: documents nest as deep as their files do.
-  using It = std::list<std::unique_ptr<Art>>::const_iterator;
-  std::vector<std::pair<It, It>> stack;
+  // Without recursion: documents nest as deep as their files do. Each entry is
+  // the next art to visit at one level.
+  std::vector<Art*> stack;
   for (const auto& layer : layers) {
-    stack.emplace_back(layer->children.begin(), layer->children.end());
+    stack.push_back(layer->children.first());
     while (!stack.empty()) {
-      auto& [it, end] = stack.back();
-      if (it == end) {
+      Art*& next = stack.back();
+      if (!next) {
         stack.pop_back();
         continue;
       }
-      Art& art = **it;
-      ++it;
+      Art& art = *next;
+      next = art.above();
       visit(art);
-      if (!art.children.empty()) stack.emplace_back(art.children.begin(), art.children.end());
+      if (!art.children.empty()) stack.push_back(art.children.first());
     }
   }
 }
 
-// Adds art at the top of container, setting its parent and position.
+// Adds art at the top of container, setting its parent.
 Art* appendChild(Art& container, std::unique_ptr<Art> art);
 
 // The same outline run the other way: segments in reverse order, each one's

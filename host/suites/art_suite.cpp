@@ -101,7 +101,7 @@ HdiErr getArtFirstChild(HdiArtHandle handle, HdiArtHandle* child) {
   return suite::onMain([&](Host& h) {
     Art* a = suite::art(h, handle);
     if (!a || !child) return HDI_ERR_BAD_PARAMETER;
-    *child = a->children.empty() ? nullptr : suite::handle(h, a->children.front().get());
+    *child = a->children.empty() ? nullptr : suite::handle(h, a->children.first());
     return HDI_ERR_NONE;
   });
 }
@@ -112,8 +112,7 @@ HdiErr getArtSibling(HdiArtHandle handle, HdiArtHandle* sibling) {
     if (!a || !sibling) return HDI_ERR_BAD_PARAMETER;
     *sibling = nullptr;
     if (a->parent) {
-      const auto next = std::next(a->position);
-      if (next != a->parent->children.end()) *sibling = suite::handle(h, next->get());
+      if (Art* next = a->above()) *sibling = suite::handle(h, next);
     } else {
       const auto& layers = h.documents().current()->layers;
       const auto it =

@@ -21,7 +21,10 @@ HdiErr setPathStyle(HdiArtHandle path, const HdiPathStyle* style) {
     if (!a || !style) return HDI_ERR_BAD_PARAMETER;
     if (a->kind != ArtKind::Path) return HDI_ERR_WRONG_ART;
     a->changes |= kRestyled;
-    return fromAbiStyle(*style, a->style);
+    PaintStyle set;
+    const HdiErr err = fromAbiStyle(*style, set);
+    if (err == HDI_ERR_NONE) a->style = set;
+    return err;
   });
 }
 

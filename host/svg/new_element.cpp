@@ -30,21 +30,21 @@ double lineScaleOf(const Matrix& m) {
   return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
 }
 
-std::string attribute(std::string_view name, std::string_view value) {
-  return " " + std::string(name) + "=\"" + escapeAttribute(value) + "\"";
+void appendAttribute(std::string& out, std::string_view name, std::string_view value) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  appendEscapedAttribute(out, value);
+  out += '"';
 }
 
-std::string commonAttributes(const Art& art) {
-  std::string out;
-  if (!art.id.empty()) out += attribute("id", art.id);
-  return out;
+void appendCommonAttributes(std::string& out, const Art& art) {
+  if (!art.id.empty()) appendAttribute(out, "id", art.id);
 }
 
-std::string selectionAttributes(const Art& art) {
-  std::string out;
-  if (art.attributes & kSelected) out += attribute("data-selected", "true");
-  if (art.attributes & kFullySelected) out += attribute("data-fully-selected", "true");
-  return out;
+void appendSelectionAttributes(std::string& out, const Art& art) {
+  if (art.attributes & kSelected) out += " data-selected=\"true\"";
+  if (art.attributes & kFullySelected) out += " data-fully-selected=\"true\"";
 }
 
 const char* tagOf(ArtKind kind) {
@@ -65,21 +65,85 @@ const char* tagOf(ArtKind kind) {
   return "g";
 }
 
-std::string pathElement(const Art& art, const Matrix& userSpace) {
-  std::vector<PathData> paths;
-  if (art.kind == ArtKind::Path) {
-    paths.push_back(fileGeometry(art, userSpace));
-  } else {
-    for (const auto& member : art.children) paths.push_back(fileGeometry(*member, userSpace));
+// The last style written, as text ready for an attribute: new art mostly shares one style.
+struct StyleText {
+  PaintStyle style;
+  double scale = -1;
+  std::string text;
+  std::string escaped;
+};
+
+const StyleText& styleText(const PaintStyle& style, const Matrix& userSpace) {
+  thread_local StyleText last;
+  const double scale = lineScaleOf(userSpace);
+  if (scale == last.scale && style == last.style) return last;
+  PaintStyle local = style;
+  if (scale != 1 && scale > 0) {
+    local.strokeWidth /= scale;
+    for (double& d : local.dash) d /= scale;
+    local.dashOffset /= scale;
   }
-  return "<path" + commonAttributes(art) + attribute("d", formatPathList(paths)) +
-         attribute("style", paintStyleText(art.style, userSpace)) + selectionAttributes(art) + "/>";
+  std::string out;
+  for (const std::string_view name : paintPropertyNames()) {
+    if (!out.empty()) out += ';';
+    out += name;
+    out += ':';
+    out += formatPaintProperty(local, name);
+  }
+  // What the art would otherwise inherit from its group.
+  out += ";fill-opacity:1;stroke-opacity:1;marker:none";
+  last.style = style;
+  last.scale = scale;
+  last.text = std::move(out);
+  last.escaped = escapeAttribute(last.text);
+  return last;
 }
 
-std::string leafElement(const Art& art) {
-  std::string out = std::string("<") + tagOf(art.kind) + commonAttributes(art);
-  if (!isIdentity(art.placement)) out += attribute("transform", formatMatrix(art.placement));
-  return out + selectionAttributes(art) + "/>";
+// A path's d text in the user space, appended; subpaths apart by a space.
+void appendGeometry(std::string& out, const Art& path, const Matrix& userSpace, bool& any) {
+  const bool identity = isIdentity(userSpace);
+  const Matrix back = identity ? Matrix{} : inverse(userSpace);
+  if (path.segments.empty()) return;
+  thread_local std::vector<Segment> mapped;
+  mapped = path.segments;
+  if (identity) {
+    // Exact: only y changes sign.
+    for (Segment& s : mapped)
+      for (Point* p : {&s.p, &s.in, &s.out}) p->y = -p->y;
+  } else {
+    for (Segment& s : mapped)
+      for (Point* p : {&s.p, &s.in, &s.out}) *p = apply(back, Point{p->x, -p->y});
+  }
+  if (any) out += ' ';
+  any = true;
+  appendPathData(out, mapped, path.closed);
+}
+
+void appendPathElement(std::string& out, const Art& art, const Matrix& userSpace) {
+  out += "<path";
+  appendCommonAttributes(out, art);
+  // Numbers, path letters and separators: nothing in d needs escaping.
+  out += " d=\"";
+  bool any = false;
+  if (art.kind == ArtKind::Path) {
+    appendGeometry(out, art, userSpace, any);
+  } else {
+    for (const Art& member : art.children) appendGeometry(out, member, userSpace, any);
+  }
+  out += "\" style=\"";
+  out += styleText(art.style, userSpace).escaped;
+  out += '"';
+  appendSelectionAttributes(out, art);
+  out += "/>";
+}
+
+void appendLeafElement(std::string& out, const Art& art) {
+  out += '<';
+  out += tagOf(art.kind);
+  appendCommonAttributes(out, art);
+  if (!isIdentity(art.placement)) appendAttribute(out, "transform", formatMatrix(art.placement));
+  appendSelectionAttributes(out, art);
+  out += "/>";
 }
 
 }  // namespace
@@ -105,29 +169,7 @@ PathData fileGeometry(const Art& path, const Matrix& userSpace) {
 }
 
 std::string paintStyleText(const PaintStyle& style, const Matrix& userSpace) {
-  // New art mostly shares one style: the last text is kept.
-  thread_local PaintStyle lastStyle;
-  thread_local double lastScale = -1;
-  thread_local std::string lastText;
-  const double scale = lineScaleOf(userSpace);
-  if (scale == lastScale && style == lastStyle) return lastText;
-  PaintStyle local = style;
-  if (scale != 1 && scale > 0) {
-    local.strokeWidth /= scale;
-    for (double& d : local.dash) d /= scale;
-    local.dashOffset /= scale;
-  }
-  std::string out;
-  for (const std::string_view name : paintPropertyNames()) {
-    if (!out.empty()) out += ';';
-    out += std::string(name) + ":" + formatPaintProperty(local, name);
-  }
-  // What the art would otherwise inherit from its group.
-  out += ";fill-opacity:1;stroke-opacity:1;marker:none";
-  lastStyle = style;
-  lastScale = scale;
-  lastText = out;
-  return out;
+  return styleText(style, userSpace).text;
 }
 
 std::vector<PathData> readPathList(std::string_view d) {
@@ -160,39 +202,40 @@ std::string reversedPoints(std::string_view points) {
   return out;
 }
 
-std::string newElement(const Art& top, const Matrix& userSpace, std::string_view indent) {
+void appendNewElement(std::string& out, const Art& top, const Matrix& userSpace,
+                      std::string_view indent) {
   // Without recursion, like everything else that walks art.
   struct Open {
     const Art* art;
-    std::list<std::unique_ptr<Art>>::const_iterator next;
+    const Art* next;
     std::string indent;
   };
-  std::string out;
   std::vector<Open> open;
   const auto emit = [&](const Art& art, const std::string& lineStart) {
     try {
       switch (art.kind) {
         case ArtKind::Path:
         case ArtKind::CompoundPath:
-          out += pathElement(art, userSpace);
+          appendPathElement(out, art, userSpace);
           return;
         case ArtKind::Text:
         case ArtKind::Image:
         case ArtKind::Placed:
-          out += leafElement(art);
+          appendLeafElement(out, art);
           return;
         case ArtKind::Layer:
         case ArtKind::Group:
           break;
       }
-      out += "<g" + commonAttributes(art);
-      if (art.kind == ArtKind::Layer) out += attribute("data-layer", "");
-      out += selectionAttributes(art);
+      out += "<g";
+      appendCommonAttributes(out, art);
+      if (art.kind == ArtKind::Layer) appendAttribute(out, "data-layer", "");
+      appendSelectionAttributes(out, art);
       if (art.children.empty()) {
         out += "/>";
       } else {
         out += ">";
-        open.push_back(Open{&art, art.children.begin(), lineStart});
+        open.push_back(Open{&art, art.children.first(), lineStart});
       }
     } catch (const SyntaxError& e) {
       throw SvgError(describeArt(art) + ": " + e.what());
@@ -202,16 +245,23 @@ std::string newElement(const Art& top, const Matrix& userSpace, std::string_view
   emit(top, base);
   while (!open.empty()) {
     Open& o = open.back();
-    if (o.next == o.art->children.end()) {
-      out += o.indent + "</g>";
+    if (!o.next) {
+      out += o.indent;
+      out += "</g>";
       open.pop_back();
       continue;
     }
-    const Art& child = **o.next++;
+    const Art& child = *o.next;
+    o.next = child.above();
     const std::string lineStart = o.indent + "  ";
     out += lineStart;
     emit(child, lineStart);
   }
+}
+
+std::string newElement(const Art& top, const Matrix& userSpace, std::string_view indent) {
+  std::string out;
+  appendNewElement(out, top, userSpace, indent);
   return out;
 }
 

@@ -19,6 +19,9 @@ std::string describeArt(const Art& art);
 // indent plus two spaces. Throws SvgError naming the art for numbers that
 // cannot be written.
 std::string newElement(const Art& art, const Matrix& userSpace, std::string_view indent);
+// The same, appended to out.
+void appendNewElement(std::string& out, const Art& art, const Matrix& userSpace,
+                      std::string_view indent);
 
 // A path's segments in that user space. Throws SyntaxError.
 PathData fileGeometry(const Art& path, const Matrix& userSpace);

@@ -1,6 +1,7 @@
 // The d attribute of <path>: subpaths of lines and cubic curves.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ std::string formatPathDataList(const std::vector<PathData>& paths);
 // Exactly one subpath (or none for empty d); throws SyntaxError for several.
 PathData parsePathData(std::string_view d);
 std::string formatPathData(const PathData& path);
+// One subpath's d text appended to out; nothing for no segments.
+void appendPathData(std::string& out, std::span<const Segment> segments, bool closed);
 
 // Smooth (corner false) exactly when both handles are pulled and point in
 // opposite directions.

@@ -9,9 +9,9 @@ namespace {
 
 void appendPoint(std::string& out, Point p) {
   out += ' ';
-  out += formatNumber(p.x);
+  appendNumber(out, p.x);
   out += ',';
-  out += formatNumber(p.y);
+  appendNumber(out, p.y);
 }
 
 void appendPiece(std::string& out, const Segment& from, const Segment& to) {
@@ -27,16 +27,20 @@ void appendPiece(std::string& out, const Segment& from, const Segment& to) {
 
 }  // namespace
 
-std::string formatPathData(const PathData& path) {
-  const auto& s = path.segments;
-  if (s.empty()) return {};
-  std::string out = "M";
+void appendPathData(std::string& out, std::span<const Segment> s, bool closed) {
+  if (s.empty()) return;
+  out += 'M';
   appendPoint(out, s.front().p);
   for (std::size_t i = 1; i < s.size(); ++i) appendPiece(out, s[i - 1], s[i]);
-  if (path.closed) {
+  if (closed) {
     appendPiece(out, s.back(), s.front());
     out += " Z";
   }
+}
+
+std::string formatPathData(const PathData& path) {
+  std::string out;
+  appendPathData(out, path.segments, path.closed);
   return out;
 }
 
@@ -45,7 +49,7 @@ std::string formatPathDataList(const std::vector<PathData>& paths) {
   for (const PathData& path : paths) {
     if (path.segments.empty()) continue;
     if (!out.empty()) out += ' ';
-    out += formatPathData(path);
+    appendPathData(out, path.segments, path.closed);
   }
   return out;
 }

@@ -88,13 +88,19 @@ double parseNumber(std::string_view text, std::string_view where, bool pxAllowed
   return *value;
 }
 
-std::string formatNumber(double value) {
+void appendNumber(std::string& out, double value) {
   if (!std::isfinite(value)) throw SyntaxError("a coordinate or length is not a finite number");
   value += 0.0;  // no "-0"
   char buffer[32];
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   (void)ec;  // 32 characters hold any double
-  return std::string(buffer, end);
+  out.append(buffer, end);
+}
+
+std::string formatNumber(double value) {
+  std::string out;
+  appendNumber(out, value);
+  return out;
 }
 
 }  // namespace host::svg_detail

@@ -42,5 +42,7 @@ double parseNumber(std::string_view text, std::string_view where, bool pxAllowed
 
 // Shortest text that reads back as the same double. Throws for inf and NaN.
 std::string formatNumber(double value);
+// The same, appended to out.
+void appendNumber(std::string& out, double value);
 
 }  // namespace host::svg_detail

@@ -28,8 +28,8 @@ bool needsNewTag(const Art& art) {
   if ((art.attributes & kSelectionBits) != art.attributesRead) return true;
   if (art.changes) return true;
   if (art.kind == ArtKind::CompoundPath)
-    for (const auto& member : art.children)
-      if (member->changes) return true;
+    for (const Art& member : art.children)
+      if (member.changes) return true;
   return false;
 }
 
@@ -58,7 +58,7 @@ class EditingWriter {
       if (layer->fromSource()) {
         top.items.push_back(layer.get());
       } else {
-        for (const auto& art : layer->children) top.items.push_back(art.get());
+        for (const Art& art : layer->children) top.items.push_back(&art);
       }
     }
     levels_.push_back(std::move(top));
@@ -96,10 +96,11 @@ class EditingWriter {
   }
 
   void writeNew(const Art& art, const Matrix& userSpace, std::string_view indent, bool before) {
-    const std::string element = newElement(art, userSpace, indent);
-    if (before) out_.write(indent);
-    out_.write(element);
-    if (!before) out_.write(indent);
+    element_.clear();
+    if (before) element_ += indent;
+    appendNewElement(element_, art, userSpace, indent);
+    if (!before) element_ += indent;
+    out_.write(element_);
   }
 
   void flushWaiting(Level& level, std::string_view indent) {
@@ -118,7 +119,7 @@ class EditingWriter {
     const bool container = isContainer(art);
     bool opens = false;
     if (container) {
-      for (const auto& child : art.children) opens = opens || !child->fromSource();
+      for (const Art& child : art.children) opens = opens || !child.fromSource();
     }
     std::string closeWith;
     if (!opens && onlySelectionChanged(art) && addSelection(art)) {
@@ -137,14 +138,14 @@ class EditingWriter {
     inner.element = &art;
     const auto space = document_.userSpaces.find(&art);
     inner.userSpace = space != document_.userSpaces.end() ? space->second : Matrix{};
-    for (const auto& child : art.children) inner.items.push_back(child.get());
+    for (const Art& child : art.children) inner.items.push_back(&child);
     levels_.push_back(std::move(inner));
   }
 
   static bool onlySelectionChanged(const Art& art) {
     if (art.changes || (art.attributes & kSelectionBits) == art.attributesRead) return false;
-    for (const auto& member : art.children)
-      if (member->changes) return false;
+    for (const Art& member : art.children)
+      if (member.changes) return false;
     return true;
   }
 
@@ -252,7 +253,7 @@ class EditingWriter {
   bool rewriteGeometry(EditedTag& edit, const Art& art, std::string_view local,
                        const Matrix& parentSpace) {
     std::uint8_t changes = art.changes;
-    for (const auto& member : art.children) changes |= member->changes;
+    for (const Art& member : art.children) changes |= member.changes;
     if (!(changes & (kReversed | kReshaped))) return false;
     const auto own = edit.value("transform");
     const Matrix userSpace = own ? parentSpace * parseTransform(*own) : parentSpace;
@@ -274,7 +275,7 @@ class EditingWriter {
     if (art.kind == ArtKind::Path) {
       paths.push_back(fileGeometry(art, userSpace));
     } else {
-      for (const auto& member : art.children) paths.push_back(fileGeometry(*member, userSpace));
+      for (const Art& member : art.children) paths.push_back(fileGeometry(member, userSpace));
     }
     if (onlyReversed && local == "path") {
       // Exactly the numbers of the file, run the other way.
@@ -297,7 +298,7 @@ class EditingWriter {
 
   static std::vector<const Art*> membersOf(const Art& art) {
     std::vector<const Art*> out;
-    for (const auto& member : art.children) out.push_back(member.get());
+    for (const Art& member : art.children) out.push_back(&member);
     return out;
   }
 
@@ -306,6 +307,7 @@ class EditingWriter {
   OutputSink& out_;
   std::size_t cursor_ = 0;
   std::vector<Level> levels_;
+  std::string element_;  // the new element being written, its room kept
 };
 
 // A document built in memory: everything is new.
@@ -325,8 +327,8 @@ void writeFresh(const Document& document, OutputSink& out) {
       out.write("  " + newElement(*layer, document.rootTransform, "\n  ") + "\n");
       continue;
     }
-    for (const auto& art : layer->children)
-      out.write("  " + newElement(*art, document.rootTransform, "\n  ") + "\n");
+    for (const Art& art : layer->children)
+      out.write("  " + newElement(art, document.rootTransform, "\n  ") + "\n");
   }
   out.write("</svg>\n");
 }

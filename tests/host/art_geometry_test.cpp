@@ -9,16 +9,17 @@ Segment seg(Point p, Point in, Point out, bool corner = true) {
   return Segment{p, in, out, corner};
 }
 
-Art threeAnchors(bool closed) {
-  Art path(ArtKind::Path);
-  path.segments = {seg({0, 0}, {-1, 0}, {1, 1}, false), seg({5, 0}, {4, 2}, {6, -2}),
-                   seg({9, 9}, {8, 8}, {9, 9})};
-  path.closed = closed;
+std::unique_ptr<Art> threeAnchors(bool closed) {
+  auto path = std::make_unique<Art>(ArtKind::Path);
+  path->segments = {seg({0, 0}, {-1, 0}, {1, 1}, false), seg({5, 0}, {4, 2}, {6, -2}),
+                    seg({9, 9}, {8, 8}, {9, 9})};
+  path->closed = closed;
   return path;
 }
 
 TEST(ReversePath, ReversesOrderAndSwapsEachSegmentsHandles) {
-  Art path = threeAnchors(false);
+  const auto made = threeAnchors(false);
+  Art& path = *made;
   reversePath(path);
   const std::vector<Segment> expected{seg({9, 9}, {9, 9}, {8, 8}), seg({5, 0}, {6, -2}, {4, 2}),
                                       seg({0, 0}, {1, 1}, {-1, 0}, false)};
@@ -27,7 +28,8 @@ TEST(ReversePath, ReversesOrderAndSwapsEachSegmentsHandles) {
 }
 
 TEST(ReversePath, KeepsAClosedPathClosedAndTwiceGivesTheOriginal) {
-  Art path = threeAnchors(true);
+  const auto made = threeAnchors(true);
+  Art& path = *made;
   reversePath(path);
   EXPECT_TRUE(path.closed);
   // The closing piece is the old closing piece run backwards.
@@ -35,21 +37,22 @@ TEST(ReversePath, KeepsAClosedPathClosedAndTwiceGivesTheOriginal) {
   EXPECT_EQ(path.segments[2].out, (Point{-1, 0}));
   EXPECT_EQ(path.segments[0].in, (Point{9, 9}));
   reversePath(path);
-  EXPECT_EQ(path.segments, threeAnchors(true).segments);
+  EXPECT_EQ(path.segments, threeAnchors(true)->segments);
 }
 
 TEST(TransformArt, MovesAnchorsAndHandlesAndScalesLines) {
-  Art path = threeAnchors(false);
-  path.style.strokeWidth = 2;
-  path.style.dash = {3, 1};
-  path.style.dashOffset = 1;
+  const auto made = threeAnchors(false);
+  Art& path = *made;
+  path.style.edit().strokeWidth = 2;
+  path.style.edit().dash = {3, 1};
+  path.style.edit().dashOffset = 1;
   // A quarter turn counter-clockwise, then a shift.
   transformArt(path, Matrix{0, 1, -1, 0, 10, 20}, 1.5);
   EXPECT_EQ(path.segments[1], seg({10, 25}, {8, 24}, {12, 26}));
   EXPECT_EQ(path.segments[0].corner, false);
-  EXPECT_EQ(path.style.strokeWidth, 3);
-  EXPECT_EQ(path.style.dash, (std::vector<double>{4.5, 1.5}));
-  EXPECT_EQ(path.style.dashOffset, 1.5);
+  EXPECT_EQ(path.style->strokeWidth, 3);
+  EXPECT_EQ(path.style->dash, (std::vector<double>{4.5, 1.5}));
+  EXPECT_EQ(path.style->dashOffset, 1.5);
 }
 
 TEST(TransformArt, ReachesGroupContentsAndPlacesTextInFileCoordinates) {

@@ -23,7 +23,7 @@ std::vector<std::string> ids(const std::vector<Art*>& arts) {
 
 std::vector<std::string> ids(const Art& container) {
   std::vector<std::string> out;
-  for (const auto& child : container.children) out.push_back(child->id);
+  for (const Art& child : container.children) out.push_back(child.id);
   return out;
 }
 

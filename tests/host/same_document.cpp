@@ -16,11 +16,11 @@ void expectSameChildren(const Art& expected, const Art& actual) {
   ASSERT_EQ(expected.children.size(), actual.children.size());
   auto a = actual.children.begin();
   std::size_t i = 0;
-  for (const auto& e : expected.children) {
+  for (const Art& e : expected.children) {
     SCOPED_TRACE("child " + std::to_string(i++));
-    EXPECT_EQ((*a)->parent, &actual);
-    EXPECT_EQ((*a)->position->get(), a->get());
-    expectSameArt(*e, **a);
+    EXPECT_EQ(a->parent, &actual);
+    EXPECT_EQ(a->above() ? a->above()->below() : actual.children.last(), &*a);
+    expectSameArt(e, *a);
     ++a;
   }
 }

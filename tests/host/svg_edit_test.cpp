@@ -23,7 +23,7 @@ class ReversedArt : public ::testing::TestWithParam<Reversal> {};
 TEST_P(ReversedArt, RewritesOnlyItsOwnGeometryExactly) {
   Document doc = readBody(GetParam().element);
   Art& art = *doc.findById("p");
-  Art& path = art.kind == ArtKind::CompoundPath ? **std::next(art.children.begin()) : art;
+  Art& path = art.kind == ArtKind::CompoundPath ? *std::next(art.children.begin()) : art;
   reversePath(path);
   EXPECT_EQ(svgText(doc), svgWith(GetParam().expected));
 }
@@ -51,14 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
 std::unique_ptr<Art> newPath(Point from, Point to) {
   auto art = std::make_unique<Art>(ArtKind::Path);
   art->segments = {Segment{from, from, from}, Segment{to, to, to}};
-  art->style.fillPaint = true;
-  art->style.fillColor = Color{Color::Kind::Gray, 1};
+  art->style.edit().fillPaint = true;
+  art->style.edit().fillColor = Color{Color::Kind::Gray, 1};
   return art;
 }
 
 TEST(NewArt, AboveAMemberOfACompoundPathGoesRightAfterTheCompoundPath) {
   Document doc = readBody(R"x(<g><path id="c" d="M 0 0 L 1 1 M 5 5 L 6 7"/><path id="z"/></g>)x");
-  Art& member = **doc.findById("c")->children.begin();
+  Art& member = *doc.findById("c")->children.begin();
   Art* made = doc.insertNextTo(member, newPath({1, 2}, {3, 4}), true);
   EXPECT_EQ(made->parent, doc.findById("c")->parent);
   const std::string text = svgText(doc);
@@ -74,7 +74,7 @@ TEST(NewArt, IsMappedBackIntoItsParentsUserSpace) {
   const Point end = target.segments.back().p;
   doc.insertNextTo(*doc.findById("t"), newPath(end, Point{end.x + 1, end.y}), true);
   const Document again = readSvgText(svgText(doc), "again.svg");
-  const Art& made = **std::next(again.findById("t")->position);
+  const Art& made = *again.findById("t")->above();
   EXPECT_NEAR(made.segments[0].p.x, end.x, 1e-12);
   EXPECT_NEAR(made.segments[0].p.y, end.y, 1e-12);
   EXPECT_NEAR(made.segments[1].p.x, end.x + 1, 1e-12);

@@ -197,8 +197,8 @@ TEST(PaintWriting, GroupPaintIsKeptAndPathsDifferingFromItSayTheirOwn) {
   EXPECT_NE(text.find(R"x(<g id="g" stroke-width="3" stroke="red">)x"), std::string::npos) << text;
   const Document again = readSvgText(text, "again.svg");
   test::expectSameDocument(doc, again);
-  EXPECT_EQ(again.findById("thin")->style.strokeWidth, 1);
-  EXPECT_EQ(again.findById("thick")->style.strokeWidth, 3);
+  EXPECT_EQ(again.findById("thin")->style->strokeWidth, 1);
+  EXPECT_EQ(again.findById("thick")->style->strokeWidth, 3);
 }
 
 }  // namespace

@@ -65,17 +65,17 @@ TEST(RoundTrip, KeepsStructureSelectionIdsAndMarkup) {
   ASSERT_EQ(open.segments.size(), 3u);
   EXPECT_EQ(open.segments[1].in, (Point{50, -40}));
 
-  const Art& square = **std::next(doc.layers[0]->children.begin(), 1);
+  const Art& square = *std::next(doc.layers[0]->children.begin(), 1);
   EXPECT_EQ(square.id, "");
   EXPECT_TRUE(square.closed);
   EXPECT_EQ(square.segments.size(), 3u);
-  EXPECT_TRUE(square.style.evenOdd);
+  EXPECT_TRUE(square.style->evenOdd);
 
   const Art& group = *doc.findById("grp");
   EXPECT_EQ(group.kind, ArtKind::Group);
   EXPECT_EQ(group.attributes, kSelected);
-  EXPECT_FALSE(doc.findById("inner")->style.strokePaint);
-  EXPECT_EQ(doc.findById("inner")->style.fillColor.green, 128 / 255.0);
+  EXPECT_FALSE(doc.findById("inner")->style->strokePaint);
+  EXPECT_EQ(doc.findById("inner")->style->fillColor.green, 128 / 255.0);
 
   const Art& text = *doc.findById("t");
   EXPECT_EQ(text.kind, ArtKind::Text);

@@ -15,12 +15,12 @@ TEST(Layers, TopLevelLayerGroupsBecomeLayersAndLooseArtKeepsItsPlace) {
                R"x(<path id="c" d="M0 0"/><g id="plain"><path id="d" d="M0 0"/></g>)x");
   ASSERT_EQ(doc.layers.size(), 3u);
   EXPECT_EQ(doc.layers[0]->children.size(), 1u);
-  EXPECT_EQ((*std::next(doc.layers[0]->children.begin(), 0))->id, "a");
+  EXPECT_EQ(std::next(doc.layers[0]->children.begin(), 0)->id, "a");
   EXPECT_EQ(doc.layers[1]->id, "L");
   EXPECT_EQ(doc.layers[1]->kind, ArtKind::Layer);
-  EXPECT_EQ((*std::next(doc.layers[1]->children.begin(), 0))->parent, doc.layers[1].get());
+  EXPECT_EQ(std::next(doc.layers[1]->children.begin(), 0)->parent, doc.layers[1].get());
   ASSERT_EQ(doc.layers[2]->children.size(), 2u);
-  EXPECT_EQ((*std::next(doc.layers[2]->children.begin(), 1))->kind, ArtKind::Group);
+  EXPECT_EQ(std::next(doc.layers[2]->children.begin(), 1)->kind, ArtKind::Group);
   EXPECT_EQ(doc.findById("d")->parent, doc.findById("plain"));
   // Paint order is file order.
   std::string order;

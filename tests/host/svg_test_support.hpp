@@ -17,7 +17,7 @@ inline std::string svgWith(const std::string& body) {
 inline const Art& firstArt(const Document& document) {
   EXPECT_FALSE(document.layers.empty());
   EXPECT_FALSE(document.layers.front()->children.empty());
-  return *document.layers.front()->children.front();
+  return document.layers.front()->children.front();
 }
 
 inline Document readBody(const std::string& body) {

@@ -57,8 +57,8 @@ TEST(TransformBaking, GroupTransformsAccumulateAndScaleTheStroke) {
   EXPECT_EQ(p.segments[0].p, (Point{12, -20}));
   EXPECT_EQ(p.segments[0].out, (Point{14, -20}));
   EXPECT_EQ(p.segments[1].in, (Point{14, -22}));
-  EXPECT_EQ(p.style.strokeWidth, 6);
-  EXPECT_EQ(p.style.dash, (std::vector<double>{2, 4}));
+  EXPECT_EQ(p.style->strokeWidth, 6);
+  EXPECT_EQ(p.style->dash, (std::vector<double>{2, 4}));
   // The file keeps its transforms; a reread gives the same points.
   const std::string text = svgText(doc);
   EXPECT_NE(text.find(R"x(transform="scale(2)")x"), std::string::npos) << text;

@@ -145,9 +145,9 @@ TEST_F(DocumentSuites, PathSegmentsStyleAndTransform) {
   style.fill.color = {HDI_COLOR_GRAY, 1.0, 0, 0, 0};
   ASSERT_EQ(host::pathStyleSuite().setPathStyle(a, &style), HDI_ERR_NONE);
   const host::Art& art = *h.host.documents().artOf(a);
-  EXPECT_EQ(art.style.cap, 1);
-  EXPECT_TRUE(art.style.fillPaint);
-  EXPECT_EQ(art.style.fillColor.kind, host::Color::Kind::Gray);
+  EXPECT_EQ(art.style->cap, 1);
+  EXPECT_TRUE(art.style->fillPaint);
+  EXPECT_EQ(art.style->fillColor.kind, host::Color::Kind::Gray);
 
   const HdiMatrix move{1, 0, 0, 1, 5, -5};
   ASSERT_EQ(host::transformArtSuite().transformArt(a, &move, 1.0, HDI_TRANSFORM_OBJECTS),

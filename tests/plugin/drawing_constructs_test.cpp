@@ -115,9 +115,9 @@ TEST_P(Constructs, SavedAsReadPlusArrowheadsInPlace) {
     EXPECT_TRUE(near(got.in, expected[i].in)) << i;
     EXPECT_TRUE(near(got.out, expected[i].out)) << i;
   }
-  EXPECT_EQ(arrowheads.front()->style.fillPaint, true);
-  EXPECT_EQ(arrowheads.front()->style.strokePaint, false);
-  EXPECT_EQ(arrowheads.front()->style.fillColor.red, 0);
+  EXPECT_EQ(arrowheads.front()->style->fillPaint, true);
+  EXPECT_EQ(arrowheads.front()->style->strokePaint, false);
+  EXPECT_EQ(arrowheads.front()->style->fillColor.red, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
