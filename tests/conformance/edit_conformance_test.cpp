@@ -68,7 +68,9 @@ Outcome fake(const EditCase& c) {
   const HdiWindowSuite& suite = kit_test::kFakeWindowSuite;
   HdiWindowHandle window = nullptr;
   auto ignore = [](void*, const HdiWindowEvent*) -> HdiBool { return 0; };
-  EXPECT_EQ(suite.createWindow(nullptr, "Edit", 100, 50, ignore, nullptr, &window), HDI_ERR_NONE);
+  EXPECT_EQ(
+      suite.createWindow(kit_test::FakeHost::plugin(), "Edit", 100, 50, ignore, nullptr, &window),
+      HDI_ERR_NONE);
   const HdiControlSpec spec{HDI_CONTROL_EDIT, 0, 0, 80, 20, c.text.c_str(), 0, 0};
   HdiControlHandle field = nullptr;
   EXPECT_EQ(suite.addControl(window, &spec, &field), HDI_ERR_NONE);

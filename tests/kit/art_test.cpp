@@ -46,7 +46,11 @@ struct OrderCase {
 class NewArtOrder : public StartedKitTest, public testing::WithParamInterface<OrderCase> {};
 
 TEST_P(NewArtOrder, NewPathIsMadeByTheHostRelativeToTheReference) {
-  const HdiArtHandle target = host.addPath({segment(0, 0), segment(10, 0)}, false);
+  // Art goes inside a group only, as the host has it.
+  const bool inside =
+      GetParam().host == HDI_PLACE_INSIDE_ON_TOP || GetParam().host == HDI_PLACE_INSIDE_ON_BOTTOM;
+  const HdiArtHandle target = inside ? host.addGroup(HDI_ART_GROUP, {})
+                                     : host.addPath({segment(0, 0), segment(10, 0)}, false);
   const auto reference = onlyArt();
   ASSERT_NE(reference, nullptr);
 

@@ -66,7 +66,7 @@ TEST_P(TabKey, PutsTheFocusIntoTheEnabledFieldAndSelectsItsTextWithoutACallback)
 
   EXPECT_EQ(focusAfter, handleOf(c.to));
   const kit_test::FakeControl& edit = control(fieldControl);
-  const bool selectedAll = edit.anchor == 0 && edit.caret == edit.text.size();
+  const bool selectedAll = edit.content.anchor() == 0 && edit.content.caret() == edit.text().size();
   EXPECT_EQ(selectedAll, c.to == Focus::Field);
   EXPECT_THAT(seen, IsEmpty());
 }
@@ -111,7 +111,7 @@ TEST_P(CloseKey, EndsTheShowingAtOnceWithoutAnyButtonsCallback) {
   // Only the field's own focus loss as the window closes.
   EXPECT_EQ(seenOf("button").size(), 0u);
   EXPECT_EQ(seenOf("changed").size(), c.focusInField ? 1u : 0u);
-  EXPECT_EQ(control(fieldControl).text, "7");
+  EXPECT_EQ(control(fieldControl).text(), "7");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CloseKey,

@@ -101,21 +101,25 @@ TEST_F(FieldDialogTest, EditsJudgedByTheTypedKeyAreKeptOrUndoneWithoutAnotherCal
       field.setText(accepted);
     }
   };
+  // Where the caret stands after a rejected edit is the host's; the user puts it back at the end.
+  const auto caretToEnd = [&] { windows().placeCaret(fieldControl, std::string::npos); };
   showWithFieldFocused([&] {
     windows().type('a');
+    caretToEnd();
     windows().type('5');
     windows().type(8);
+    caretToEnd();
     windows().type(0xff10);
   });
   EXPECT_EQ(seenOf("changing").size(), 4u);
   EXPECT_EQ(accepted, "75\xef\xbc\x90");
   EXPECT_EQ(field.text(), accepted);
-  EXPECT_EQ(control(fieldControl).text, accepted);
+  EXPECT_EQ(control(fieldControl).text(), accepted);
 }
 
 TEST_F(FieldDialogTest, SetTextRunsNeitherCallback) {
   showWithFieldFocused([&] { field.setText("42"); });
-  EXPECT_EQ(control(fieldControl).text, "42");
+  EXPECT_EQ(control(fieldControl).text(), "42");
   EXPECT_EQ(field.text(), "42");
   EXPECT_THAT(seenOf("changing"), IsEmpty());
 }

@@ -62,7 +62,7 @@ TEST_F(DialogTest, DialogShownTwiceIsTheSameWindowWithTheSameWidgets) {
   ASSERT_EQ(windows().window(shown).controls.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
     const kit_test::FakeControl& now = control(controlAt(kAbout, i));
-    EXPECT_EQ(now.text, before[i].text);
+    EXPECT_EQ(now.text(), before[i].text());
     EXPECT_EQ(now.x, before[i].x);
     EXPECT_EQ(now.y, before[i].y);
     EXPECT_EQ(now.style, before[i].style);

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "hdi/core/preferences.hpp"
+#include "row_name.hpp"
 #include "temp_folder.hpp"
 
 namespace kit_storage_test {
@@ -67,10 +68,6 @@ void PrintTo(const Trigger& trigger, std::ostream* out) {
   *out << trigger.name;
 }
 
-std::string rowName(const testing::TestParamInfo<Trigger>& row) {
-  return row.param.name;
-}
-
 class SaveLeftovers : public testing::TestWithParam<Trigger> {};
 
 TEST_P(SaveLeftovers, AreRemovedAndNothingElse) {
@@ -115,7 +112,7 @@ TEST_P(SaveLeftovers, AreRemovedAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Table, SaveLeftovers,
                          testing::Values(Trigger{"AtTheNextLoad", false},
                                          Trigger{"AtTheNextSave", true}),
-                         rowName);
+                         test_common::RowName());
 
 TEST(SaveLeftovers, ThroughALinkAreLookedForBesideTheFileItLeadsTo) {
   const TempFolder folder;

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "hdi/core/preferences.hpp"
+#include "row_name.hpp"
 #include "temp_folder.hpp"
 
 namespace kit_storage_test {
@@ -101,10 +102,6 @@ int saveAs(const std::string& path, Who who) {
     return -1;
   }
   return WEXITSTATUS(status);
-}
-
-std::string rowName(const testing::TestParamInfo<SaveCase>& row) {
-  return row.param.name;
 }
 
 class SaveSafety : public testing::TestWithParam<SaveCase> {};
@@ -278,7 +275,7 @@ const SaveCase kCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, SaveSafety, testing::ValuesIn(kCases), rowName);
+INSTANTIATE_TEST_SUITE_P(Table, SaveSafety, testing::ValuesIn(kCases), test_common::RowName());
 
 }  // namespace
 }  // namespace kit_storage_test

@@ -171,7 +171,7 @@ TEST_F(AboutBox, IsBuiltAtPostStartupWithItsWidgetsInOrder) {
     EXPECT_EQ(c.y, e.y);
     EXPECT_EQ(c.width, e.width);
     EXPECT_EQ(c.height, e.height);
-    EXPECT_EQ(c.text, e.text);
+    EXPECT_EQ(c.text(), e.text);
     EXPECT_EQ(c.style, e.style);
   }
   // The test has no resource section of its own, so the logo has no picture to show.
@@ -246,7 +246,7 @@ TEST_F(AboutBox, ShownTwiceIsUnchanged) {
       controls.push_back(std::to_string(shown.kind) + " " + std::to_string(shown.x) + " " +
                          std::to_string(shown.y) + " " + std::to_string(shown.width) + " " +
                          std::to_string(shown.height) + " " + std::to_string(shown.style) + " " +
-                         shown.text);
+                         shown.text());
     }
     seen.push_back(controls);
   };

@@ -59,7 +59,7 @@ TEST_F(Preferences, ALaterRunReadsTheValuesWithoutWelcomeAndSavesAtLoadAndPreShu
   const HdiWindowHandle dialog = windows().windowTitled(kUpdateTitle);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(control(dialog, 1).state, HDI_CHECK_OFF);
-  EXPECT_EQ(control(dialog, 2).text, "14");
+  EXPECT_EQ(control(dialog, 2).text(), "14");
   EXPECT_FALSE(control(dialog, 2).enabled());
 
   preShutdown();
@@ -122,7 +122,7 @@ TEST_P(StoredFrequency, ShowsAsReadAndIsLimitedWhenTheNextCheckIsComputed) {
   writeBytes(prefsFile(), prefsFileText(0, "true", kToday, GetParam().stored));
   std::string shown;
   whenShown([&] {
-    shown = control(shownWindow(), 2).text;
+    shown = control(shownWindow(), 2).text();
     windows().pressKey(HDI_KEY_ESCAPE);
   });
 

@@ -8,6 +8,11 @@ namespace support_test {
 
 enum class Started { Automatically, ByTheUser };
 
+// A table row's name for it.
+inline const char* rowName(Started started) {
+  return started == Started::Automatically ? "Automatic" : "ByTheUser";
+}
+
 inline constexpr char kCheckDay[] = "2017-12-28";
 inline constexpr char kNextWeek[] = "2018-01-04";
 inline constexpr char kTomorrow[] = "2017-12-29";
@@ -44,7 +49,7 @@ class UpdateCheckTest : public SupportTest {
   // Reads the dialog's message, then acts as given (Escape when nothing is given).
   void whenDialogShown(std::function<void()> act = {}) {
     whenShown([this, act] {
-      messages.push_back(control(shownWindow(), 0).text);
+      messages.push_back(control(shownWindow(), 0).text());
       if (act) {
         act();
       } else {

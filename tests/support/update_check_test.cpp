@@ -1,5 +1,6 @@
 // The update check: the request, the answers and what each shows, failures,
 // and one check at a time.
+#include "row_name.hpp"
 #include "update_check_fixture.hpp"
 
 namespace support_test {
@@ -75,14 +76,11 @@ TEST_P(Answer, ShowsWhatTheKindOfCheckAsksFor) {
   EXPECT_EQ(server.seen().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, Answer,
-    ::testing::Combine(::testing::ValuesIn(kAnswers),
-                       ::testing::Values(Started::Automatically, Started::ByTheUser)),
-    [](const ::testing::TestParamInfo<std::tuple<AnswerCase, Started>>& answer) {
-      return std::string(std::get<0>(answer.param).name) +
-             (std::get<1>(answer.param) == Started::Automatically ? "Automatic" : "ByTheUser");
-    });
+INSTANTIATE_TEST_SUITE_P(Bodies, Answer,
+                         ::testing::Combine(::testing::ValuesIn(kAnswers),
+                                            ::testing::Values(Started::Automatically,
+                                                              Started::ByTheUser)),
+                         test_common::RowName());
 
 class Untrusted : public UpdateCheckTest, public ::testing::WithParamInterface<Started> {};
 
@@ -119,13 +117,15 @@ TEST_F(UpdateCheck, ACheckAskedForWhileOneIsPendingReportsThePendingOneAsTheUser
 TEST_F(UpdateCheck, TheDialogShowsAgainForEachCheckWithTheLastAcceptedText) {
   prepare(Started::ByTheUser, "16.03");
   whenDialogShown([this] {
+    // A click into the field puts the caret after the 7.
+    windows().click(windows().controlAt(shownWindow(), 2));
     windows().type("5");  // 75, accepted; limited to 90 days only when stored
     windows().pressKey(HDI_KEY_ESCAPE);
   });
   std::string shownAgain;
   check();
   whenDialogShown([&] {
-    shownAgain = windows().control(windows().controlAt(shownWindow(), 2)).text;
+    shownAgain = windows().control(windows().controlAt(shownWindow(), 2)).text();
     windows().pressKey(HDI_KEY_ESCAPE);
   });
   chooseCheckForUpdates();

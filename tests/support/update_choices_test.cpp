@@ -1,11 +1,17 @@
 // The update dialog's two buttons: the days read from the field, the box,
 // the saves, and the download link.
+#include "row_name.hpp"
 #include "update_check_fixture.hpp"
 
 namespace support_test {
 namespace {
 
 enum class Button { NotNow, GetUpdate };
+
+// A table row's name for it.
+const char* rowName(Button button) {
+  return button == Button::NotNow ? "NotNow" : "GetUpdate";
+}
 
 struct FieldCase {
   const char* name;
@@ -37,7 +43,7 @@ class ButtonChoice : public UpdateCheckTest {
     prepare(Started::Automatically, "16.03");
     whenDialogShown([=, this] {
       const HdiWindowHandle dialog = shownWindow();
-      windows().control(windows().controlAt(dialog, 2)).text = text;
+      windows().control(windows().controlAt(dialog, 2)).content.setText(text);
       windows().control(windows().controlAt(dialog, 1)).state = boxState;
       windows().click(windows().controlAt(dialog, button == Button::NotNow ? 4 : 5));
       EXPECT_TRUE(windows().window(dialog).ending) << "the dialog was not dismissed";
@@ -65,11 +71,7 @@ TEST_P(FieldText, StoresTheDaysAndWarnsAboveAWeek) {
 INSTANTIATE_TEST_SUITE_P(Texts, FieldText,
                          ::testing::Combine(::testing::ValuesIn(kFields),
                                             ::testing::Values(Button::NotNow, Button::GetUpdate)),
-                         [](const ::testing::TestParamInfo<std::tuple<FieldCase, Button>>& field) {
-                           return std::string(std::get<0>(field.param).name) +
-                                  (std::get<1>(field.param) == Button::NotNow ? "NotNow"
-                                                                              : "GetUpdate");
-                         });
+                         test_common::RowName());
 
 struct BoxCase {
   int32_t state;

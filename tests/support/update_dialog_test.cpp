@@ -70,7 +70,7 @@ TEST_F(UpdateDialog, IsBuiltAtPostStartupWithSixWidgetsInOrder) {
     EXPECT_EQ(c.y, e.y);
     EXPECT_EQ(c.width, e.width);
     EXPECT_EQ(c.height, e.height);
-    EXPECT_EQ(c.text, e.text);
+    EXPECT_EQ(c.text(), e.text);
     EXPECT_EQ(c.style, e.style);
     EXPECT_EQ(c.state, e.state);
   }
@@ -129,12 +129,14 @@ TEST_P(FrequencyField, JudgesEachEditByTheKeyThatMadeIt) {
   std::string afterLetter;
   whenShown([&] {
     ASSERT_EQ(windows().focus, field());
-    ASSERT_EQ(windows().control(field()).text, "7");
+    ASSERT_EQ(windows().control(field()).text(), "7");
+    // The edits start with the caret after the 7, where a click into the field puts it.
+    windows().placeCaret(field(), std::string::npos);
     GetParam().edit(windows(), field());
-    afterEdit = windows().control(field()).text;
+    afterEdit = windows().control(field()).text();
     // A rejected edit brings back the last accepted text.
     windows().type("x");
-    afterLetter = windows().control(field()).text;
+    afterLetter = windows().control(field()).text();
     windows().pressKey(HDI_KEY_ESCAPE);
   });
   showAutomatically();

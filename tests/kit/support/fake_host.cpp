@@ -70,15 +70,23 @@ HdiPoint apply(const HdiMatrix& m, HdiPoint p) {
   return HdiPoint{m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty};
 }
 
-void applyTo(HdiArtHandle handle, const HdiMatrix& matrix) {
+void applyTo(HdiArtHandle handle, const HdiMatrix& matrix, double lineScale) {
   FakeArt* art = findArt(handle);
   for (HdiPathSegment& s : art->segments) {
     s.p = apply(matrix, s.p);
     s.in = apply(matrix, s.in);
     s.out = apply(matrix, s.out);
   }
+  if (art->type == HDI_ART_PATH) {
+    HdiStrokeStyle& stroke = art->style.stroke;
+    stroke.width *= lineScale;
+    stroke.dash.offset *= lineScale;
+    for (int32_t i = 0; i < stroke.dash.length && i < HDI_MAX_DASH; ++i) {
+      stroke.dash.values[i] *= lineScale;
+    }
+  }
   for (HdiArtHandle child : std::vector<HdiArtHandle>(art->children)) {
-    applyTo(child, matrix);
+    applyTo(child, matrix, lineScale);
   }
 }
 
@@ -96,7 +104,7 @@ HdiErr getPluginName(HdiPluginRef plugin, const char** name) {
 }
 
 HdiErr setPluginName(HdiPluginRef plugin, const char* name) {
-  if (plugin != selfRef() || name == nullptr) {
+  if (plugin != selfRef() || name == nullptr || *name == '\0') {
     return HDI_ERR_BAD_PARAMETER;
   }
   host().pluginName = name;
@@ -109,6 +117,9 @@ const HdiPluginsSuite kPluginsSuite{getPluginName, setPluginName};
 // --- HDI Debug Suite ---
 
 HdiErr outputDebugString(const char* text) {
+  if (text == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   host().debugOutput.emplace_back(text);
   host().timeline.push_back(std::string("debug ") + text);
   return HDI_ERR_NONE;
@@ -120,7 +131,8 @@ const HdiDebugSuite kDebugSuite{outputDebugString};
 
 HdiErr addNotifier(HdiPluginRef plugin, const char* name, const char* type,
                    HdiNotifierHandle* notifier) {
-  if (plugin != selfRef() || name == nullptr || type == nullptr || notifier == nullptr) {
+  if (plugin != selfRef() || name == nullptr || type == nullptr || *type == '\0' ||
+      notifier == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
   host().notifiers.push_back({name, type});
@@ -143,6 +155,17 @@ FakeMenuGroup* findGroup(HdiMenuGroupHandle handle) {
     return nullptr;
   }
   return &host().menuGroups[index];
+}
+
+// Live items in the order added, as handles.
+std::vector<HdiMenuItemHandle> liveItems() {
+  std::vector<HdiMenuItemHandle> live;
+  for (std::size_t i = 0; i < host().menu.size(); ++i) {
+    if (!host().menu[i].removed) {
+      live.push_back(handleAt<HdiMenuItemHandle>(i));
+    }
+  }
+  return live;
 }
 
 // Live groups in the host's order, as handles.
@@ -194,6 +217,9 @@ HdiErr addMenuItem(HdiPluginRef plugin, const char* itemName, const char* groupN
 }
 
 HdiErr removeMenuItem(HdiMenuItemHandle handle) {
+  if (handle == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   if (findItem(handle) == nullptr) {
     host().timeline.push_back("removeMenuItem of an item that is gone");
     return HDI_ERR_NOT_FOUND;
@@ -204,6 +230,9 @@ HdiErr removeMenuItem(HdiMenuItemHandle handle) {
 
 HdiErr getItemText(HdiMenuItemHandle handle, const char** text) {
   const FakeMenuItem* item = findItem(handle);
+  if (text == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   if (item == nullptr) {
     return HDI_ERR_NOT_FOUND;
   }
@@ -216,6 +245,9 @@ HdiErr getItemText(HdiMenuItemHandle handle, const char** text) {
 
 HdiErr getItemName(HdiMenuItemHandle handle, const char** name) {
   const FakeMenuItem* item = findItem(handle);
+  if (name == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   if (item == nullptr) {
     return HDI_ERR_NOT_FOUND;
   }
@@ -224,26 +256,32 @@ HdiErr getItemName(HdiMenuItemHandle handle, const char** name) {
 }
 
 HdiErr countMenuItems(int32_t* count) {
+  if (count == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   if (host().fails("countMenuItems")) {
     return HDI_ERR_REFUSED;
   }
-  *count = static_cast<int32_t>(host().menu.size());
+  *count = static_cast<int32_t>(liveItems().size());
   return HDI_ERR_NONE;
 }
 
 HdiErr getNthMenuItem(int32_t index, HdiMenuItemHandle* item) {
-  if (index < 0 || static_cast<std::size_t>(index) >= host().menu.size()) {
+  const std::vector<HdiMenuItemHandle> live = liveItems();
+  if (item == nullptr || index < 0 || static_cast<std::size_t>(index) >= live.size()) {
     return HDI_ERR_BAD_PARAMETER;
   }
-  *item = handleAt<HdiMenuItemHandle>(static_cast<std::size_t>(index));
+  *item = live[static_cast<std::size_t>(index)];
   return HDI_ERR_NONE;
 }
 
 HdiErr addMenuGroupAsSubMenu(HdiPluginRef plugin, const char* groupName, int32_t options,
                              HdiMenuItemHandle header, HdiMenuGroupHandle* group) {
-  if (plugin != selfRef() || groupName == nullptr || group == nullptr ||
-      findItem(header) == nullptr) {
+  if (plugin != selfRef() || groupName == nullptr || group == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
+  }
+  if (findItem(header) == nullptr) {
+    return HDI_ERR_NOT_FOUND;
   }
   if (host().fails("addMenuGroupAsSubMenu") || knownGroup(groupName)) {
     return HDI_ERR_REFUSED;
@@ -284,7 +322,10 @@ HdiErr getNthMenuGroup(int32_t index, HdiMenuGroupHandle* group) {
 
 HdiErr getMenuGroupName(HdiMenuGroupHandle handle, const char** name) {
   const FakeMenuGroup* group = findGroup(handle);
-  if (group == nullptr || name == nullptr) {
+  if (name == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
+  if (group == nullptr) {
     return HDI_ERR_NOT_FOUND;
   }
   if (host().fails("getMenuGroupName")) {
@@ -316,6 +357,9 @@ bool matches(const FakeArt& art, const HdiMatchingArtSpec& spec) {
 
 HdiErr getMatchingArt(const HdiMatchingArtSpec* specs, int32_t specCount, HdiArtHandle** list,
                       int32_t* count) {
+  if (list == nullptr || count == nullptr || specCount < 0 || (specCount > 0 && specs == nullptr)) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   host().matchQueries.emplace_back(specs, specs + specCount);
   *list = nullptr;
   *count = 0;
@@ -355,26 +399,74 @@ const HdiMatchingArtSuite kMatchingArtSuite{getMatchingArt, releaseMatchingArt};
 
 // --- AI Art Suite ---
 
+// Where the art and everything inside it ends in the paint order.
+std::vector<HdiArtHandle>::iterator pastContents(HdiArtHandle handle) {
+  auto& order = host().paintOrder;
+  std::vector<HdiArtHandle> pending{handle};
+  auto last = std::find(order.begin(), order.end(), handle);
+  while (!pending.empty()) {
+    const HdiArtHandle next = pending.back();
+    pending.pop_back();
+    last = std::max(last, std::find(order.begin(), order.end(), next));
+    const auto& children = findArt(next)->children;
+    pending.insert(pending.end(), children.begin(), children.end());
+  }
+  return last + 1;
+}
+
 HdiErr newArt(int32_t type, int32_t paintOrder, HdiArtHandle prep, HdiArtHandle* created) {
   host().newArtCalls.push_back({type, paintOrder, prep});
   host().timeline.push_back("newArt");
+  if (created == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   *created = nullptr;
   if (host().refuseNewArt) {
     return HDI_ERR_REFUSED;
   }
-  if ((type != HDI_ART_PATH && type != HDI_ART_GROUP) || (prep != nullptr && !findArt(prep))) {
+  if (!host().documentOpen) {
+    return HDI_ERR_NO_DOCUMENT;
+  }
+  const FakeArt* reference = findArt(prep);
+  if ((type != HDI_ART_PATH && type != HDI_ART_GROUP) ||
+      (prep != nullptr && reference == nullptr)) {
     return HDI_ERR_BAD_PARAMETER;
   }
-  host().arts.push_back(FakeArt{type, 0, false, {}, {}, {}, nullptr});
+  const bool beside = paintOrder == HDI_PLACE_ABOVE || paintOrder == HDI_PLACE_BELOW;
+  const bool inside =
+      paintOrder == HDI_PLACE_INSIDE_ON_TOP || paintOrder == HDI_PLACE_INSIDE_ON_BOTTOM;
+  if ((!beside && !inside) || (beside && reference == nullptr)) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
+  if (inside && reference != nullptr && reference->type != HDI_ART_GROUP &&
+      reference->type != HDI_ART_LAYER) {
+    return HDI_ERR_WRONG_ART;
+  }
+  const HdiArtHandle parent = inside ? prep : reference != nullptr ? reference->parent : nullptr;
+  host().arts.push_back(FakeArt{type, 0, false, {}, {}, {}, parent});
   const HdiArtHandle art = handleAt<HdiArtHandle>(host().arts.size() - 1);
   auto& order = host().paintOrder;
-  const auto at = std::find(order.begin(), order.end(), prep);
-  if (prep != nullptr && paintOrder == HDI_PLACE_ABOVE) {
-    order.insert(at + 1, art);
-  } else if (prep != nullptr && paintOrder == HDI_PLACE_BELOW) {
-    order.insert(at, art);
+  if (paintOrder == HDI_PLACE_ABOVE) {
+    order.insert(pastContents(prep), art);
+  } else if (paintOrder == HDI_PLACE_BELOW) {
+    order.insert(std::find(order.begin(), order.end(), prep), art);
+  } else if (prep == nullptr) {
+    order.insert(paintOrder == HDI_PLACE_INSIDE_ON_TOP ? order.end() : order.begin(), art);
   } else {
-    order.push_back(art);
+    order.insert(paintOrder == HDI_PLACE_INSIDE_ON_TOP
+                     ? pastContents(prep)
+                     : std::find(order.begin(), order.end(), prep) + 1,
+                 art);
+  }
+  // A group's children, bottom first.
+  if (parent != nullptr) {
+    auto& siblings = findArt(parent)->children;
+    const auto at = std::find(siblings.begin(), siblings.end(), prep);
+    const auto place = paintOrder == HDI_PLACE_ABOVE           ? at + 1
+                       : paintOrder == HDI_PLACE_BELOW         ? at
+                       : paintOrder == HDI_PLACE_INSIDE_ON_TOP ? siblings.end()
+                                                               : siblings.begin();
+    siblings.insert(place, art);
   }
   *created = art;
   return HDI_ERR_NONE;
@@ -382,7 +474,7 @@ HdiErr newArt(int32_t type, int32_t paintOrder, HdiArtHandle prep, HdiArtHandle*
 
 HdiErr getArtType(HdiArtHandle handle, int32_t* type) {
   const FakeArt* art = findArt(handle);
-  if (art == nullptr) {
+  if (art == nullptr || type == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
   *type = art->type;
@@ -391,7 +483,7 @@ HdiErr getArtType(HdiArtHandle handle, int32_t* type) {
 
 HdiErr getArtUserAttr(HdiArtHandle handle, int32_t mask, int32_t* attributes) {
   const FakeArt* art = findArt(handle);
-  if (art == nullptr) {
+  if (art == nullptr || attributes == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
   *attributes = art->attributes & mask;
@@ -410,7 +502,7 @@ HdiErr setArtUserAttr(HdiArtHandle handle, int32_t mask, int32_t attributes) {
 
 HdiErr getArtFirstChild(HdiArtHandle handle, HdiArtHandle* child) {
   const FakeArt* art = findArt(handle);
-  if (art == nullptr) {
+  if (art == nullptr || child == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
   *child = art->children.empty() ? nullptr : art->children.front();
@@ -419,7 +511,7 @@ HdiErr getArtFirstChild(HdiArtHandle handle, HdiArtHandle* child) {
 
 HdiErr getArtSibling(HdiArtHandle handle, HdiArtHandle* sibling) {
   const FakeArt* art = findArt(handle);
-  if (art == nullptr) {
+  if (art == nullptr || sibling == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
   *sibling = nullptr;
@@ -536,6 +628,9 @@ bool validColor(const HdiColor& color) {
 }
 
 HdiErr getPathStyle(HdiArtHandle handle, HdiPathStyle* style) {
+  if (style == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   HdiErr err;
   const FakeArt* art = findPath(handle, err);
   if (art != nullptr) {
@@ -545,6 +640,9 @@ HdiErr getPathStyle(HdiArtHandle handle, HdiPathStyle* style) {
 }
 
 HdiErr setPathStyle(HdiArtHandle handle, const HdiPathStyle* style) {
+  if (style == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   HdiErr err;
   FakeArt* art = findPath(handle, err);
   if (art == nullptr) {
@@ -567,12 +665,15 @@ const HdiPathStyleSuite kPathStyleSuite{getPathStyle, setPathStyle};
 // --- AI Transform Art Suite ---
 
 HdiErr transformArt(HdiArtHandle handle, const HdiMatrix* matrix, double lineScale, int32_t flags) {
+  if (matrix == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   host().transforms.push_back({handle, *matrix, lineScale, flags});
   host().timeline.push_back("transformArt");
   if (findArt(handle) == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
-  applyTo(handle, *matrix);
+  applyTo(handle, *matrix, lineScale);
   return HDI_ERR_NONE;
 }
 
@@ -581,6 +682,9 @@ const HdiTransformArtSuite kTransformArtSuite{transformArt};
 // --- HDI Keyboard Suite ---
 
 HdiErr getModifierKeys(int32_t* modifiers) {
+  if (modifiers == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   *modifiers = host().modifierKeys;
   return HDI_ERR_NONE;
 }
@@ -589,13 +693,19 @@ const HdiKeyboardSuite kKeyboardSuite{getModifierKeys};
 
 // --- SP Basic Suite ---
 
+HdiErr acquireSuite(const char* name, int32_t version, const void** table);
+HdiErr releaseSuite(const char* name, int32_t version);
+
 struct SuiteEntry {
   const char* name;
   int32_t version;
   const void* table;
 };
 
+const HdiBasicSuite kBasicSuite{acquireSuite, releaseSuite};
+
 const SuiteEntry kSuites[] = {
+    {HDI_BASIC_SUITE, HDI_BASIC_SUITE_VERSION, &kBasicSuite},
     {HDI_PLUGINS_SUITE, HDI_PLUGINS_SUITE_VERSION, &kPluginsSuite},
     {HDI_DEBUG_SUITE, HDI_DEBUG_SUITE_VERSION, &kDebugSuite},
     {HDI_NOTIFIER_SUITE, HDI_NOTIFIER_SUITE_VERSION, &kNotifierSuite},
@@ -631,6 +741,9 @@ const SuiteEntry* findSuite(const char* name, int32_t version) {
 }
 
 HdiErr acquireSuite(const char* name, int32_t version, const void** table) {
+  if (table == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   const SuiteEntry* suite = findSuite(name, version);
   *table = suite != nullptr ? suite->table : nullptr;
   if (suite == nullptr) {
@@ -649,8 +762,6 @@ HdiErr releaseSuite(const char* name, int32_t version) {
   return HDI_ERR_NONE;
 }
 
-const HdiBasicSuite kBasicSuite{acquireSuite, releaseSuite};
-
 }  // namespace
 
 FakeHost::FakeHost() {
@@ -665,6 +776,10 @@ FakeHost::~FakeHost() {
 
 const HdiBasicSuite& FakeHost::basicSuite() {
   return kBasicSuite;
+}
+
+HdiPluginRef FakeHost::plugin() {
+  return selfRef();
 }
 
 FakeHost* FakeHost::active() {

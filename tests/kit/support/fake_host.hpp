@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <optional>
 #include <set>
@@ -83,6 +84,8 @@ class FakeHost {
   static FakeHost* active();
   // The basic suite the messages carry, for tests that call the suites themselves.
   static const HdiBasicSuite& basicSuite();
+  // The plug-in the messages name, for tests that call the suites themselves.
+  static HdiPluginRef plugin();
 
   // Messages as the host sends them; each answers what PluginMain answered.
   HdiErr send(const char* caller, const char* selector);
@@ -133,7 +136,10 @@ class FakeHost {
   // "HOST:PORT:ADDRESS[:PORT]" entries.
   std::string trustFile;
   std::vector<std::string> resolve;
-  std::vector<const char*> resolvePointers;
+  // What the system suite handed out stays valid until the plug-in is unloaded, also when the
+  // test sets other values later.
+  std::list<std::string> handedOutTexts;
+  std::list<std::vector<const char*>> handedOutLists;
   // The main-thread queue is served only when asked for: without it the kit's web requests fail
   // at once instead of reaching the network.
   bool mainQueueAvailable = false;

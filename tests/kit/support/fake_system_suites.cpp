@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <list>
+#include <string>
+#include <vector>
 
 #include "fake_host.hpp"
 
@@ -27,6 +31,13 @@ HdiErr getTimeNow(int64_t* unixSeconds) {
   return HDI_ERR_NONE;
 }
 
+// A lasting copy of text, the same one while text stays the same.
+const char* handOut(const std::string& text) {
+  std::list<std::string>& texts = host().handedOutTexts;
+  const auto same = std::find(texts.begin(), texts.end(), text);
+  return (same != texts.end() ? *same : texts.emplace_back(text)).c_str();
+}
+
 HdiErr getLocalAppDataFolder(const char** path) {
   if (path == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
@@ -34,7 +45,7 @@ HdiErr getLocalAppDataFolder(const char** path) {
   if (host().appDataFolder.empty()) {
     return HDI_ERR_NOT_FOUND;
   }
-  *path = host().appDataFolder.c_str();
+  *path = handOut(host().appDataFolder);
   return HDI_ERR_NONE;
 }
 
@@ -53,31 +64,37 @@ HdiErr getNetworkSettings(const char** trustFile, const char* const** resolve, i
     return HDI_ERR_BAD_PARAMETER;
   }
   FakeHost& h = host();
-  h.resolvePointers.clear();
+  std::vector<const char*> entries;
   for (const std::string& entry : h.resolve) {
-    h.resolvePointers.push_back(entry.c_str());
+    entries.push_back(handOut(entry));
   }
-  *trustFile = h.trustFile.empty() ? nullptr : h.trustFile.c_str();
-  *resolve = h.resolvePointers.data();
-  *count = static_cast<int32_t>(h.resolvePointers.size());
+  if (h.handedOutLists.empty() || h.handedOutLists.back() != entries) {
+    h.handedOutLists.push_back(std::move(entries));
+  }
+  *trustFile = h.trustFile.empty() ? nullptr : handOut(h.trustFile);
+  *resolve = h.handedOutLists.back().empty() ? nullptr : h.handedOutLists.back().data();
+  *count = static_cast<int32_t>(h.handedOutLists.back().size());
   return HDI_ERR_NONE;
 }
 
-HdiErr post(HdiPluginRef, HdiMainThreadFn fn, void* data) {
-  if (fn == nullptr) {
+HdiErr post(HdiPluginRef plugin, HdiMainThreadFn fn, void* data) {
+  if (plugin != FakeHost::plugin() || fn == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
   return host().mainQueue.post(fn, data) ? HDI_ERR_NONE : HDI_ERR_REFUSED;
 }
 
-HdiErr holdWork(HdiPluginRef) {
+HdiErr holdWork(HdiPluginRef plugin) {
+  if (plugin != FakeHost::plugin()) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
   host().mainQueue.hold();
   return HDI_ERR_NONE;
 }
 
-HdiErr releaseWork(HdiPluginRef) {
-  host().mainQueue.release();
-  return HDI_ERR_NONE;
+HdiErr releaseWork(HdiPluginRef plugin) {
+  return plugin == FakeHost::plugin() && host().mainQueue.release() ? HDI_ERR_NONE
+                                                                    : HDI_ERR_BAD_PARAMETER;
 }
 
 }  // namespace
@@ -108,10 +125,14 @@ void FakeMainQueue::hold() {
   changed_.notify_all();
 }
 
-void FakeMainQueue::release() {
+bool FakeMainQueue::release() {
   std::lock_guard lock(mutex_);
+  if (held_ == 0) {
+    return false;
+  }
   --held_;
   changed_.notify_all();
+  return true;
 }
 
 bool FakeMainQueue::waitForWork() {

@@ -24,7 +24,8 @@ class FakeMainQueue {
   bool post(HdiMainThreadFn fn, void* data);
   void refusePosts(bool refuse);
   void hold();
-  void release();
+  // False, changing nothing, without a hold to release.
+  bool release();
 
   // Waits until work is queued; fails the test when none comes within a minute
   // (a safety net against a hang, not a measure of time).

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "abi/hdi_keyboard_suite.h"
 #include "fake_host.hpp"
-#include "utf8.hpp"
+#include "host/base/utf8.hpp"
+#include "host/windows/keys.hpp"
 
 namespace kit_test {
 namespace {
@@ -51,62 +53,83 @@ FakeControl* findControl(HdiControlHandle handle) {
   return &system().controls[index];
 }
 
-std::string utf8(uint32_t c) {
-  return test_common::encodeUtf8(static_cast<char32_t>(c));
+constexpr int32_t kMaxSide = 100000;
+constexpr int32_t kStyleBits = HDI_STYLE_BOLD | HDI_STYLE_CENTERED | HDI_STYLE_DEFAULT_BUTTON |
+                               HDI_STYLE_CANCEL_BUTTON | HDI_STYLE_DISABLED;
+
+bool validState(int32_t state) {
+  return state == HDI_CHECK_OFF || state == HDI_CHECK_ON || state == HDI_CHECK_MIXED;
 }
 
-// The edit's text after the character is applied, as a one-line edit applies it.
-std::string applied(FakeControl& edit, uint32_t c, std::string& clipboard) {
-  std::string text = edit.text;
-  std::size_t from = std::min(edit.anchor, edit.caret);
-  std::size_t to = std::max(edit.anchor, edit.caret);
-  std::size_t caret = from;
+bool validFrame(int32_t width, int32_t height) {
+  return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+// The key that types an editing control character; the key 0 for other characters.
+host::windows::KeyPress editingKey(uint32_t c) {
   switch (c) {
-    case 8:  // Backspace: the selection, or the character before the caret
-      if (from == to && from > 0) {
-        from = from - 1;
-        while (from > 0 && (static_cast<unsigned char>(text[from]) & 0xc0) == 0x80) --from;
-      }
-      text.erase(from, to - from);
-      caret = from;
-      break;
-    case 127:  // Ctrl+Backspace: back to the start of the word
-      if (from == to) {
-        while (from > 0 && text[from - 1] == ' ') --from;
-        while (from > 0 && text[from - 1] != ' ') --from;
-      }
-      text.erase(from, to - from);
-      caret = from;
-      break;
-    case 22:  // Ctrl+V
-      text.replace(from, to - from, clipboard);
-      caret = from + clipboard.size();
-      break;
-    case 24:  // Ctrl+X; without a selection it does nothing
-      if (from != to) clipboard = text.substr(from, to - from);
-      text.erase(from, to - from);
-      break;
-    case 26:  // Ctrl+Z
-      text = edit.undoText;
-      caret = text.size();
-      break;
+    case 8:
+      return {HDI_KEY_BACKSPACE, 0, {}};
+    case 127:
+      return {HDI_KEY_BACKSPACE, HDI_MODIFIER_CTRL, {}};
+    case 22:
+      return {'V', HDI_MODIFIER_CTRL, {}};
+    case 24:
+      return {'X', HDI_MODIFIER_CTRL, {}};
+    case 26:
+      return {'Z', HDI_MODIFIER_CTRL, {}};
     default:
-      if (c < 32) {
-        return text;
-      }
-      text.replace(from, to - from, utf8(c));
-      caret = from + utf8(c).size();
-      break;
+      return {};
   }
-  edit.caret = edit.anchor = caret;
-  return text;
+}
+
+// Applies op to the edit; whether its text changed.
+bool edit(host::windows::EditText& text, host::windows::EditOp op, char32_t character,
+          std::string& clipboard) {
+  using host::windows::EditOp;
+  switch (op) {
+    case EditOp::Insert:
+      return text.insert(host::encodeUtf8(character));
+    case EditOp::Backspace:
+      return text.backspace();
+    case EditOp::Delete:
+      return text.deleteForward();
+    case EditOp::DeleteWord:
+      return text.deleteWordBefore();
+    case EditOp::Cut:
+      return text.cut(clipboard);
+    case EditOp::Paste:
+      return text.paste(clipboard);
+    case EditOp::Undo:
+      return text.undo();
+    case EditOp::Home:
+      text.home();
+      return false;
+    case EditOp::End:
+      text.end();
+      return false;
+    case EditOp::Left:
+      text.left();
+      return false;
+    case EditOp::Right:
+      text.right();
+      return false;
+    case EditOp::None:
+      return false;
+  }
+  return false;
 }
 
 // --- HDI Window Suite ---
 
-HdiErr createWindow(HdiPluginRef, const char* title, int32_t clientWidth, int32_t clientHeight,
-                    HdiWindowEventFn eventFn, void* eventData, HdiWindowHandle* window) {
-  if (title == nullptr || eventFn == nullptr || window == nullptr) {
+HdiErr createWindow(HdiPluginRef plugin, const char* title, int32_t clientWidth,
+                    int32_t clientHeight, HdiWindowEventFn eventFn, void* eventData,
+                    HdiWindowHandle* window) {
+  if (window == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
+  *window = nullptr;
+  if (plugin != FakeHost::plugin() || title == nullptr || !validFrame(clientWidth, clientHeight)) {
     return HDI_ERR_BAD_PARAMETER;
   }
   if (host().fails("createWindow")) {
@@ -134,6 +157,7 @@ HdiErr destroyWindow(HdiWindowHandle handle) {
   for (HdiControlHandle control : window->controls) {
     system().control(control).destroyed = true;
     if (system().focus == control) {
+      // A window going away takes no more events: the focus just moves.
       system().focus = nullptr;
     }
   }
@@ -143,8 +167,13 @@ HdiErr destroyWindow(HdiWindowHandle handle) {
 
 HdiErr addControl(HdiWindowHandle handle, const HdiControlSpec* spec, HdiControlHandle* control) {
   FakeWindow* window = findWindow(handle);
-  if (window == nullptr || spec == nullptr || control == nullptr ||
-      spec->kind < HDI_CONTROL_LABEL || spec->kind > HDI_CONTROL_IMAGE) {
+  if (window == nullptr || control == nullptr) {
+    return HDI_ERR_BAD_PARAMETER;
+  }
+  *control = nullptr;
+  if (spec == nullptr || spec->kind < HDI_CONTROL_LABEL || spec->kind > HDI_CONTROL_IMAGE ||
+      !validFrame(spec->width, spec->height) || (spec->style & ~kStyleBits) != 0 ||
+      (spec->kind == HDI_CONTROL_CHECKBOX && !validState(spec->state))) {
     return HDI_ERR_BAD_PARAMETER;
   }
   if (host().fails("addControl")) {
@@ -157,10 +186,9 @@ HdiErr addControl(HdiWindowHandle handle, const HdiControlSpec* spec, HdiControl
   made.y = spec->y;
   made.width = spec->width;
   made.height = spec->height;
-  made.text = spec->text != nullptr ? spec->text : "";
+  made.content.setText(spec->text != nullptr ? spec->text : "");
   made.style = spec->style;
-  made.state = spec->state;
-  made.caret = made.anchor = made.text.size();
+  made.state = spec->kind == HDI_CONTROL_CHECKBOX ? spec->state : HDI_CHECK_OFF;
   system().controls.push_back(made);
   *control = handleAt<HdiControlHandle>(system().controls.size() - 1);
   window->controls.push_back(*control);
@@ -170,7 +198,7 @@ HdiErr addControl(HdiWindowHandle handle, const HdiControlSpec* spec, HdiControl
 HdiErr setControlFrame(HdiControlHandle handle, int32_t x, int32_t y, int32_t width,
                        int32_t height) {
   FakeControl* control = findControl(handle);
-  if (control == nullptr) {
+  if (control == nullptr || !validFrame(width, height)) {
     return HDI_ERR_BAD_PARAMETER;
   }
   control->x = x;
@@ -185,8 +213,7 @@ HdiErr setControlText(HdiControlHandle handle, const char* text) {
   if (control == nullptr || text == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
-  control->text = text;
-  control->caret = control->anchor = control->text.size();
+  control->content.setText(text);
   return HDI_ERR_NONE;
 }
 
@@ -195,13 +222,13 @@ HdiErr getControlText(HdiControlHandle handle, const char** text) {
   if (control == nullptr || text == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
-  *text = control->text.c_str();
+  *text = control->text().c_str();
   return HDI_ERR_NONE;
 }
 
 HdiErr setControlStyle(HdiControlHandle handle, int32_t style) {
   FakeControl* control = findControl(handle);
-  if (control == nullptr) {
+  if (control == nullptr || (style & ~kStyleBits) != 0) {
     return HDI_ERR_BAD_PARAMETER;
   }
   control->style = style;
@@ -210,7 +237,7 @@ HdiErr setControlStyle(HdiControlHandle handle, int32_t style) {
 
 HdiErr setControlState(HdiControlHandle handle, int32_t state) {
   FakeControl* control = findControl(handle);
-  if (control == nullptr) {
+  if (control == nullptr || control->kind != HDI_CONTROL_CHECKBOX || !validState(state)) {
     return HDI_ERR_BAD_PARAMETER;
   }
   control->state = state;
@@ -219,7 +246,7 @@ HdiErr setControlState(HdiControlHandle handle, int32_t state) {
 
 HdiErr getControlState(HdiControlHandle handle, int32_t* state) {
   FakeControl* control = findControl(handle);
-  if (control == nullptr || state == nullptr) {
+  if (control == nullptr || control->kind != HDI_CONTROL_CHECKBOX || state == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
   *state = control->state;
@@ -229,7 +256,8 @@ HdiErr getControlState(HdiControlHandle handle, int32_t* state) {
 HdiErr setControlImage(HdiControlHandle handle, const uint8_t* rgb, int32_t width, int32_t height,
                        int32_t rowBytes) {
   FakeControl* control = findControl(handle);
-  if (control == nullptr || rgb == nullptr || width <= 0 || height <= 0 || rowBytes < width * 3) {
+  if (control == nullptr || control->kind != HDI_CONTROL_IMAGE || rgb == nullptr || width <= 0 ||
+      height <= 0 || !validFrame(width, height) || rowBytes / 3 < width) {
     return HDI_ERR_BAD_PARAMETER;
   }
   control->imageWidth = width;
@@ -244,7 +272,8 @@ HdiErr setFocus(HdiControlHandle handle) {
   if (control == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
-  if (!control->enabled()) {
+  if (!control->enabled() || control->kind == HDI_CONTROL_LABEL ||
+      control->kind == HDI_CONTROL_IMAGE) {
     return HDI_ERR_REFUSED;
   }
   system().moveFocus(handle);
@@ -262,8 +291,7 @@ HdiErr selectAllText(HdiControlHandle handle) {
   if (control == nullptr || control->kind != HDI_CONTROL_EDIT) {
     return HDI_ERR_BAD_PARAMETER;
   }
-  control->anchor = 0;
-  control->caret = control->text.size();
+  control->content.selectAll();
   return HDI_ERR_NONE;
 }
 
@@ -308,16 +336,17 @@ HdiErr endModal(HdiWindowHandle handle) {
   if (window == nullptr) {
     return HDI_ERR_BAD_PARAMETER;
   }
-  if (!system().isShown(handle)) {
-    return HDI_ERR_REFUSED;
+  // A window that is not shown has no loop to end: nothing to do.
+  if (system().isShown(handle) && !window->ending) {
+    window->ending = true;
+    note("endModal " + window->title);
   }
-  window->ending = true;
-  note("endModal " + window->title);
   return HDI_ERR_NONE;
 }
 
-HdiErr alert(HdiPluginRef, const char* title, const char* text, int32_t icon) {
-  if (title == nullptr || text == nullptr) {
+HdiErr alert(HdiPluginRef plugin, const char* title, const char* text, int32_t icon) {
+  if (plugin != FakeHost::plugin() || title == nullptr || text == nullptr ||
+      icon != HDI_ICON_WARNING) {
     return HDI_ERR_BAD_PARAMETER;
   }
   if (host().fails("alert")) {
@@ -347,6 +376,9 @@ HdiBool FakeWindowSystem::deliver(HdiWindowHandle handle, HdiWindowEvent event) 
   }
   // Copied: the event function may add windows.
   const FakeWindow target = windows[indexOf(handle)];
+  if (target.destroyed || target.eventFn == nullptr) {
+    return 0;
+  }
   return target.eventFn(target.eventData, &event);
 }
 
@@ -368,17 +400,17 @@ void FakeWindowSystem::moveFocus(HdiControlHandle to) {
   }
 }
 
-void FakeWindowSystem::changeText(HdiControlHandle handle, std::string newText) {
-  FakeControl& edit = control(handle);
-  if (newText == edit.text) {
+void FakeWindowSystem::changeText(HdiControlHandle handle, const std::string& newText) {
+  FakeControl& field = control(handle);
+  if (newText == field.text()) {
     return;
   }
-  edit.undoText = edit.text;
-  edit.text = std::move(newText);
+  field.content.selectAll();
+  field.content.insert(newText);
   HdiWindowEvent changed{};
   changed.type = HDI_EVENT_CHANGED;
   changed.control = handle;
-  deliver(edit.window, changed);
+  deliver(field.window, changed);
 }
 
 HdiWindowHandle FakeWindowSystem::innermost() const {
@@ -394,6 +426,14 @@ HdiWindowHandle FakeWindowSystem::acceptingWindow(const char* what) {
   return shown;
 }
 
+FakeControl* FakeWindowSystem::focusedEdit(HdiWindowHandle shown) {
+  FakeControl* field = findControl(focus);
+  return field != nullptr && field->window == shown && field->kind == HDI_CONTROL_EDIT &&
+                 field->enabled()
+             ? field
+             : nullptr;
+}
+
 void FakeWindowSystem::click(HdiControlHandle handle) {
   const HdiWindowHandle shown = acceptingWindow("click");
   if (shown == nullptr) {
@@ -404,14 +444,23 @@ void FakeWindowSystem::click(HdiControlHandle handle) {
     note("input ignored: click outside the shown window");
     return;
   }
-  const bool clickable = target->kind == HDI_CONTROL_BUTTON || target->kind == HDI_CONTROL_CHECKBOX;
+  const bool clickable = target->kind == HDI_CONTROL_BUTTON ||
+                         target->kind == HDI_CONTROL_CHECKBOX || target->kind == HDI_CONTROL_EDIT;
   if (!clickable || !target->enabled()) {
     return;
   }
   moveFocus(handle);
-  FakeControl& clicked = control(handle);
-  if (clicked.kind == HDI_CONTROL_CHECKBOX) {
-    clicked.state = clicked.state == HDI_CHECK_ON ? HDI_CHECK_OFF : HDI_CHECK_ON;
+  FakeControl* clicked = findControl(handle);
+  if (clicked == nullptr || !clicked->enabled() || window(shown).destroyed) {
+    return;
+  }
+  // A click into a field puts the caret at the end of its text.
+  if (clicked->kind == HDI_CONTROL_EDIT) {
+    clicked->content.caretToEnd();
+    return;
+  }
+  if (clicked->kind == HDI_CONTROL_CHECKBOX) {
+    clicked->state = clicked->state == HDI_CHECK_ON ? HDI_CHECK_OFF : HDI_CHECK_ON;
   }
   HdiWindowEvent event{};
   event.type = HDI_EVENT_CLICKED;
@@ -419,32 +468,57 @@ void FakeWindowSystem::click(HdiControlHandle handle) {
   deliver(shown, event);
 }
 
-void FakeWindowSystem::pressKey(int32_t key, int32_t modifiers) {
-  const HdiWindowHandle shown = acceptingWindow("key");
-  if (shown == nullptr) {
+void FakeWindowSystem::keyDown(HdiWindowHandle shown, int32_t key, int32_t modifiers,
+                               uint32_t character) {
+  const FakeControl* focused = findControl(focus);
+  HdiWindowEvent down{};
+  down.type = HDI_EVENT_KEY_DOWN;
+  down.control = focused != nullptr && focused->window == shown ? focus : nullptr;
+  down.key = key;
+  down.modifiers = modifiers;
+  if (deliver(shown, down) != 0) {
     return;
   }
-  HdiWindowEvent event{};
-  event.type = HDI_EVENT_KEY_DOWN;
-  event.control = focus != nullptr && control(focus).window == shown ? focus : nullptr;
-  event.key = key;
-  event.modifiers = modifiers;
-  if (deliver(shown, event) != 0) {
-    return;
-  }
-  // The edit's own Delete key.
-  if (key == HDI_KEY_DELETE && event.control != nullptr &&
-      control(event.control).kind == HDI_CONTROL_EDIT) {
-    FakeControl& edit = control(event.control);
-    std::size_t from = std::min(edit.anchor, edit.caret);
-    std::size_t to = std::max(edit.anchor, edit.caret);
-    if (from == to && to < edit.text.size()) {
-      ++to;
+  host::windows::EditAction action{host::windows::EditOp::Insert, character};
+  if (character == 0) {
+    action = host::windows::editActionFor({key, modifiers, {}});
+    if (action.op == host::windows::EditOp::None) {
+      return;
     }
-    std::string text = edit.text;
-    text.erase(from, to - from);
-    edit.caret = edit.anchor = from;
-    changeText(event.control, text);
+  }
+  FakeControl* field = focusedEdit(shown);
+  if (field == nullptr) {
+    if (character != 0) {
+      note("input ignored: character without a focused edit");
+    }
+    return;
+  }
+  const HdiControlHandle handle = focus;
+  if (action.character != 0) {
+    HdiWindowEvent typed{};
+    typed.type = HDI_EVENT_CHAR;
+    typed.control = handle;
+    typed.codepoint = static_cast<uint32_t>(action.character);
+    if (deliver(shown, typed) != 0) {
+      return;
+    }
+    field = findControl(handle);
+    if (field == nullptr || !field->enabled() || window(shown).destroyed) {
+      return;
+    }
+  }
+  if (!edit(field->content, action.op, action.character, clipboard)) {
+    return;
+  }
+  HdiWindowEvent changed{};
+  changed.type = HDI_EVENT_CHANGED;
+  changed.control = handle;
+  deliver(shown, changed);
+}
+
+void FakeWindowSystem::pressKey(int32_t key, int32_t modifiers) {
+  if (const HdiWindowHandle shown = acceptingWindow("key")) {
+    keyDown(shown, key, modifiers, 0);
   }
 }
 
@@ -453,39 +527,40 @@ void FakeWindowSystem::type(uint32_t codepoint) {
   if (shown == nullptr) {
     return;
   }
-  const HdiControlHandle edit = focus;
-  if (edit == nullptr || control(edit).window != shown || control(edit).kind != HDI_CONTROL_EDIT) {
-    note("input ignored: character without a focused edit");
-    return;
+  const host::windows::KeyPress editing = editingKey(codepoint);
+  if (editing.key != 0) {
+    keyDown(shown, editing.key, editing.modifiers, 0);
+  } else if (codepoint < 0x20) {
+    // Tab, Enter, Escape and the like are keys that type nothing.
+    keyDown(shown, static_cast<int32_t>(codepoint), 0, 0);
+  } else {
+    const host::windows::KeyPress key = host::windows::keyForCharacter(codepoint);
+    keyDown(shown, key.key, key.modifiers, codepoint);
   }
-  HdiWindowEvent event{};
-  event.type = HDI_EVENT_CHAR;
-  event.control = edit;
-  event.codepoint = codepoint;
-  if (deliver(shown, event) != 0) {
-    return;
-  }
-  changeText(edit, applied(control(edit), codepoint, clipboard));
 }
 
-void FakeWindowSystem::type(const std::string& ascii) {
-  for (char c : ascii) {
-    type(static_cast<uint32_t>(static_cast<unsigned char>(c)));
+void FakeWindowSystem::type(const std::string& utf8) {
+  const auto characters = host::decodeUtf8(utf8);
+  ASSERT_TRUE(characters.has_value()) << "the test typed no valid UTF-8";
+  for (char32_t c : *characters) {
+    type(static_cast<uint32_t>(c));
   }
 }
 
 void FakeWindowSystem::editByMenu(const std::string& newText) {
   const HdiWindowHandle shown = acceptingWindow("edit");
-  if (shown == nullptr || focus == nullptr || control(focus).kind != HDI_CONTROL_EDIT) {
+  if (shown == nullptr || focusedEdit(shown) == nullptr) {
     return;
   }
-  control(focus).caret = control(focus).anchor = newText.size();
   changeText(focus, newText);
 }
 
 void FakeWindowSystem::placeCaret(HdiControlHandle handle, std::size_t offset) {
-  FakeControl& edit = control(handle);
-  edit.caret = edit.anchor = std::min(offset, edit.text.size());
+  host::windows::EditText& text = control(handle).content;
+  text.home();
+  while (text.caret() < std::min(offset, text.text().size())) {
+    text.right();
+  }
 }
 
 HdiWindowHandle FakeWindowSystem::windowTitled(const std::string& title) const {
@@ -502,7 +577,7 @@ HdiControlHandle FakeWindowSystem::controlOf(HdiWindowHandle handle, int32_t kin
                                              const std::string& text) const {
   if (handle != nullptr) {
     for (HdiControlHandle c : windows[indexOf(handle)].controls) {
-      if (control(c).kind == kind && control(c).text == text) {
+      if (control(c).kind == kind && control(c).text() == text) {
         return c;
       }
     }

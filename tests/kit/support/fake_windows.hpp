@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "abi/hdi_window_suite.h"
+#include "host/windows/edit_text.hpp"
 
 namespace kit_test {
 
@@ -17,19 +18,17 @@ struct FakeControl {
   int32_t y = 0;
   int32_t width = 0;
   int32_t height = 0;
-  std::string text;
+  // The text of every kind, with an edit's caret and selection: the real host's own.
+  host::windows::EditText content;
   int32_t style = 0;
   int32_t state = 0;
   int32_t imageWidth = 0;
   int32_t imageHeight = 0;
   int32_t imageRowBytes = 0;
   std::vector<uint8_t> image;
-  // Edits: the selection runs from anchor to caret, byte offsets into text.
-  std::size_t anchor = 0;
-  std::size_t caret = 0;
-  std::string undoText;
   bool destroyed = false;
 
+  const std::string& text() const { return content.text(); }
   bool enabled() const { return (style & HDI_STYLE_DISABLED) == 0; }
 };
 
@@ -55,6 +54,8 @@ struct FakeAlert {
 // The host's window system in the small: windows with controls, one keyboard focus, modal loops
 // and alerts. What the user does while a window is shown comes from sessions: each runModal
 // plays the next one; input goes to the innermost shown window, as the host's loop delivers it.
+// Keys and edits are the real host's (host/windows/keys.hpp, edit_text.hpp); the conformance
+// tests keep the rest answering as the real host does.
 class FakeWindowSystem {
  public:
   // The user, once for each runModal in turn. A loop whose session ends without the window
@@ -63,11 +64,13 @@ class FakeWindowSystem {
   // The user while an alert is open; input to windows goes nowhere then.
   std::function<void(const FakeAlert&)> duringAlert;
 
-  // User input.
+  // User input. A key press comes to the window first; one it leaves alone edits the focused
+  // field as the host's keys do. A character typed is its key and then the character; the
+  // editing control characters (8, 22, 24, 26, 127) are typed by their keys.
   void click(HdiControlHandle control);
   void pressKey(int32_t key, int32_t modifiers = 0);
   void type(uint32_t codepoint);
-  void type(const std::string& ascii);
+  void type(const std::string& utf8);
   // A change from the edit's context menu (paste, cut, delete, undo): no character comes.
   void editByMenu(const std::string& newText);
   void placeCaret(HdiControlHandle control, std::size_t offset);
@@ -82,10 +85,12 @@ class FakeWindowSystem {
   // Null while no window is shown or an alert is open.
   HdiWindowHandle innermost() const;
 
+  // A change the user made to the field's whole text, without a key.
+  void changeText(HdiControlHandle control, const std::string& newText);
+
   // For the suite.
   HdiBool deliver(HdiWindowHandle window, HdiWindowEvent event);
   void moveFocus(HdiControlHandle to);
-  void changeText(HdiControlHandle control, std::string newText);
   bool isShown(HdiWindowHandle window) const;
 
   std::deque<FakeWindow> windows;
@@ -100,6 +105,9 @@ class FakeWindowSystem {
  private:
   // The innermost window when it takes input; null otherwise (noted as "input ignored").
   HdiWindowHandle acceptingWindow(const char* what);
+  // The focused control when it is an enabled edit of the window.
+  FakeControl* focusedEdit(HdiWindowHandle window);
+  void keyDown(HdiWindowHandle window, int32_t key, int32_t modifiers, uint32_t character);
 };
 
 extern const HdiWindowSuite kFakeWindowSuite;

@@ -61,6 +61,9 @@ class FieldDialogTest : public DialogTest {
   void showWithFieldFocused(const std::function<void()>& user) {
     field.focus();
     whenShown([&] {
+      // The host leaves the caret at the start of a text the program set; a click into the
+      // field would put it after the text.
+      windows().placeCaret(fieldControl, std::string::npos);
       user();
       windows().pressKey(HDI_KEY_ESCAPE);
     });
