@@ -37,7 +37,7 @@ int DocumentHolder::noteCreated(Art& art) {
 }
 
 std::string DocumentHolder::describe(const Art& art) const {
-  if (!art.id.empty()) return "#" + art.id;
+  if (!art.id.empty()) return "#" + art.id.str();
   if (const Slot* slot = slotOf(art); slot && slot->created > 0)
     return "new " + std::to_string(slot->created);
   return std::string("unnamed ") + artKindName(art.kind);

@@ -16,6 +16,20 @@ bool isContainer(const Art& art) {
   return art.kind == ArtKind::Layer || art.kind == ArtKind::Group;
 }
 
+// Art comes in mostly alone: a walk only for the rare art with contents.
+std::size_t pathsIn(const Art& top) {
+  if (top.children.empty()) return top.kind == ArtKind::Path ? 1 : 0;
+  std::size_t paths = 0;
+  std::vector<const Art*> pending{&top};
+  while (!pending.empty()) {
+    const Art* art = pending.back();
+    pending.pop_back();
+    if (art->kind == ArtKind::Path) ++paths;
+    for (const Art& child : art->children) pending.push_back(&child);
+  }
+  return paths;
+}
+
 [[noreturn]] void notHere() {
   throw std::invalid_argument("insertNextTo: the reference art is not in this document");
 }
@@ -96,12 +110,14 @@ Art* Document::insertNextTo(Art& reference, std::unique_ptr<Art> art, bool above
       return a.get() == &reference;
     });
     if (at == layers.end()) notHere();
+    pathCount_ += pathsIn(*art);
     return layers.insert(above ? std::next(at) : at, std::move(art))->get();
   }
   // A compound path is one outline: art next to a member goes next to it.
   Art* ref = &reference;
   while (isMember(*ref)) ref = ref->parent;
   if (!ref->parent) notHere();
+  pathCount_ += pathsIn(*art);
   return insertAt(ref->parent->children, above ? ref->above() : ref, ref->parent, std::move(art));
 }
 
@@ -109,6 +125,7 @@ Art* Document::insertInside(Art& group, std::unique_ptr<Art> art, bool onTop) {
   if (!art || !isContainer(group) || art->kind == ArtKind::Layer) {
     throw std::invalid_argument("insertInside: art goes inside a group or layer");
   }
+  pathCount_ += pathsIn(*art);
   auto& children = group.children;
   return insertAt(children, onTop ? nullptr : children.first(), &group, std::move(art));
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/document/art_id.hpp"
 #include "host/document/shared_style.hpp"
 
 namespace host {
@@ -57,7 +58,7 @@ Point apply(const Matrix& m, Point p);
 // Path: one outline. CompoundPath: one outline of several member paths (its
 // children), as one element of the file. Image and Placed: drawn art that is
 // no path (images, use, foreign objects).
-enum class ArtKind { Layer, Group, Path, CompoundPath, Text, Image, Placed };
+enum class ArtKind : std::uint8_t { Layer, Group, Path, CompoundPath, Text, Image, Placed };
 
 // Attribute bits, as the host's art suite reports them.
 inline constexpr std::int32_t kSelected = 0x1;
@@ -144,7 +145,7 @@ class Art {
   // The host's handle table entry for this art, 0 while no plug-in was handed it.
   std::uint32_t handleSlot = 0;
   SourceOffset source = 0;
-  std::string id;         // the element's id, empty when it had none
+  ArtId id;               // the element's id, empty when it had none
   Art* parent = nullptr;  // null for a layer
   // Layers, groups and compound paths: bottom to top.
   ArtChildren children;
@@ -218,11 +219,17 @@ class Document {
   // in this document, or art and ref are not both layers or both not layers.
   Art* insertNextTo(Art& ref, std::unique_ptr<Art> art, bool above);
   // Inserts art at the top or bottom of group or layer.
-  // (appendChild does the same without a document, for readers building one.) Throws
+  // (appendChild does the same without a document, for art not yet in one.) Throws
   // std::invalid_argument when group is neither, or art is a layer.
   Art* insertInside(Art& group, std::unique_ptr<Art> art, bool onTop);
   // Finds a layer or art by id, null when none.
   Art* findById(const std::string& id) const;
+  // The path art inserted by the two functions above, members of compound
+  // paths included: counted as it comes, not by a walk over the document.
+  std::size_t pathCount() const { return pathCount_; }
+
+ private:
+  std::size_t pathCount_ = 0;
 };
 
 template <class Visit>

@@ -13,12 +13,6 @@
 namespace host {
 namespace {
 
-std::size_t countPaths(const Document& document) {
-  std::size_t paths = 0;
-  document.forEachArt([&](const Art& art) { paths += art.kind == ArtKind::Path ? 1 : 0; });
-  return paths;
-}
-
 std::string plural(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -49,7 +43,7 @@ void Session::open(const std::string& file) {
   if (!std::filesystem::is_regular_file(file, ec))
     throw SessionError("open: document " + file + " does not exist or is no file");
   auto document = std::make_unique<Document>(readSvg(file));
-  const std::size_t paths = countPaths(*document);
+  const std::size_t paths = document->pathCount();
   host_.documents().replace(std::move(document));
   host_.transcript().event("document opened", {{"file", file}, {"paths", paths}});
   host_.out() << "opened " << file << " (" << plural(paths, "path", "paths") << ")\n";
@@ -144,7 +138,7 @@ void Session::save(const std::string& file) {
   const Document* document = host_.documents().current();
   if (!document) throw SessionError("save: no document is open");
   writeSvg(*document, file);
-  const std::size_t paths = countPaths(*document);
+  const std::size_t paths = document->pathCount();
   const int created = host_.documents().createdCount();
   host_.transcript().event("document saved",
                            {{"file", file}, {"paths", paths}, {"created", created}});

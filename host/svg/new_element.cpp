@@ -39,7 +39,7 @@ void appendAttribute(std::string& out, std::string_view name, std::string_view v
 }
 
 void appendCommonAttributes(std::string& out, const Art& art) {
-  if (!art.id.empty()) appendAttribute(out, "id", art.id);
+  if (!art.id.empty()) appendAttribute(out, "id", art.id.str());
 }
 
 void appendSelectionAttributes(std::string& out, const Art& art) {
@@ -150,7 +150,7 @@ void appendLeafElement(std::string& out, const Art& art) {
 
 std::string describeArt(const Art& art) {
   const std::string tag = std::string("<") + tagOf(art.kind);
-  return art.id.empty() ? tag + ">" : tag + " id=\"" + art.id + "\">";
+  return art.id.empty() ? tag + ">" : tag + " id=\"" + art.id.str() + "\">";
 }
 
 PathData fileGeometry(const Art& path, const Matrix& userSpace) {

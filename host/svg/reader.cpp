@@ -268,7 +268,8 @@ class Reader {
       added = document_.layers.emplace_back(std::move(art)).get();
       loose_ = nullptr;
     } else {
-      added = appendChild(parent.container ? *parent.container : topContainer(), std::move(art));
+      added = document_.insertInside(parent.container ? *parent.container : topContainer(),
+                                     std::move(art), /*onTop=*/true);
     }
     if (role == Role::Group) {
       if (!isIdentity(ctm)) document_.userSpaces.emplace(added, ctm);
@@ -314,7 +315,8 @@ std::string readFile(const std::string& path) {
   if (::fstat(fd, &info) != 0) throw SvgError(path + ": cannot open: " + std::strerror(errno));
   if (S_ISDIR(info.st_mode)) throw SvgError(path + ": cannot open: it is a folder");
   if (!S_ISREG(info.st_mode)) throw SvgError(path + ": cannot open: it is no regular file");
-  std::string content(static_cast<std::size_t>(info.st_size), '\0');
+  // A byte more than the file holds: its end shows without the buffer growing.
+  std::string content(static_cast<std::size_t>(info.st_size) + 1, '\0');
   std::size_t done = 0;
   for (;;) {
     if (done == content.size()) content.resize(content.size() + 65536);

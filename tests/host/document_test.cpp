@@ -98,6 +98,21 @@ TEST_F(DocumentTest, InsertInsideGoesToTopOrBottom) {
   EXPECT_EQ(doc.findById("bottom")->parent, group);
 }
 
+TEST_F(DocumentTest, CountsThePathsItHoldsAsTheyComeIn) {
+  EXPECT_EQ(doc.pathCount(), 3u);
+  auto compound = art(ArtKind::CompoundPath, "cp");
+  appendChild(*compound, art(ArtKind::Path, "m1"));
+  appendChild(*compound, art(ArtKind::Path, "m2"));
+  doc.insertNextTo(*doc.findById("b"), std::move(compound), true);
+  auto inner = art(ArtKind::Group, "g2");
+  appendChild(*inner, art(ArtKind::Path, "f"));
+  doc.insertInside(*group, std::move(inner), false);
+  EXPECT_EQ(doc.pathCount(), 6u);
+  std::size_t walked = 0;
+  doc.forEachArt([&](const Art& a) { walked += a.kind == ArtKind::Path ? 1 : 0; });
+  EXPECT_EQ(doc.pathCount(), walked);
+}
+
 TEST_F(DocumentTest, FindByIdSearchesLayersAndNestedArt) {
   EXPECT_EQ(doc.findById("c")->parent, group);
   EXPECT_EQ(doc.findById("L2"), doc.layers[1].get());

@@ -9,7 +9,7 @@ namespace host::test {
 namespace {
 
 std::string name(const Art& art) {
-  return "art kind " + std::to_string(static_cast<int>(art.kind)) + " id \"" + art.id + "\"";
+  return "art kind " + std::to_string(static_cast<int>(art.kind)) + " id \"" + art.id.str() + "\"";
 }
 
 void expectSameChildren(const Art& expected, const Art& actual) {

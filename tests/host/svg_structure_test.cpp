@@ -24,7 +24,7 @@ TEST(Layers, TopLevelLayerGroupsBecomeLayersAndLooseArtKeepsItsPlace) {
   EXPECT_EQ(doc.findById("d")->parent, doc.findById("plain"));
   // Paint order is file order.
   std::string order;
-  for (const Art* art : doc.allArt()) order += art->id + " ";
+  for (const Art* art : doc.allArt()) order += art->id.str() + " ";
   EXPECT_EQ(order, "a b c plain d ");
 }
 
