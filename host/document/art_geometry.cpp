@@ -65,6 +65,11 @@ void transformOne(Art& art, const Matrix& m, double lineScale) {
 }  // namespace
 
 void transformArt(Art& art, const Matrix& m, double lineScale) {
+  // Most art transformed is one path: no list of pending art for it.
+  if (art.children.empty()) {
+    transformOne(art, m, lineScale);
+    return;
+  }
   // Without recursion: groups nest as deep as their files do.
   std::vector<Art*> pending{&art};
   while (!pending.empty()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art_types.hpp"
+#include "block_pool.hpp"
 #include "coordinates.hpp"
 #include "host_suites.hpp"
 #include "known_path.hpp"
@@ -33,21 +34,49 @@ void clearSelection(const HdiArtSuite& arts, HdiArtHandle art) {
   }
 }
 
-void transform(HdiArtHandle art, const HdiMatrix& matrix, bool knownPath) {
-  if (const HdiTransformArtSuite* transforms = internal::transformArtSuite()) {
-    transforms->transformArt(art, &matrix, 1.0, HDI_TRANSFORM_OBJECTS);
-    // A group or layer carries the paths inside it along.
-    if (knownPath) {
-      internal::forgetPath(art);
-    } else {
-      internal::forgetDocument();
-    }
+// Whether the host was asked.
+bool transform(HdiArtHandle art, const HdiMatrix& matrix) {
+  const HdiTransformArtSuite* transforms = internal::transformArtSuite();
+  if (transforms == nullptr) {
+    return false;
   }
+  transforms->transformArt(art, &matrix, 1.0, HDI_TRANSFORM_OBJECTS);
+  return true;
+}
+
+// The address sanitizer sees every handle on its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+internal::BlockPool& handlePool() {
+  static internal::BlockPool pool(sizeof(Art));
+  return pool;
 }
 
 }  // namespace
 
-Art::Art(HdiArt_* handle) : handle_(handle), path_(handle) {}
+void* Art::operator new(std::size_t size) {
+  return kPooled && size == sizeof(Art) ? handlePool().allocate() : ::operator new(size);
+}
+
+void Art::operator delete(void* memory, std::size_t size) noexcept {
+  if (kPooled && size == sizeof(Art)) {
+    handlePool().deallocate(memory);
+  } else {
+    ::operator delete(memory, size);
+  }
+}
+
+Art::Art(HdiArt_* handle) : path_(handle) {}
 
 Art::Art(ArtType type, PaintOrder order, const Art* reference) : path_(nullptr) {
   const HdiArtSuite* arts = internal::artSuite();
@@ -57,13 +86,14 @@ Art::Art(ArtType type, PaintOrder order, const Art* reference) : path_(nullptr) 
     return;
   }
   HdiArtHandle created = nullptr;
-  if (arts->newArt(hostType, hostOrder, reference != nullptr ? reference->handle_ : nullptr,
+  if (arts->newArt(hostType, hostOrder, reference != nullptr ? reference->path_.art_ : nullptr,
                    &created) != HDI_ERR_NONE) {
     return;
   }
-  handle_ = created;
   path_ = PathOps(created);
-  knownPath_ = type == ArtTypePath;
+  if (type == ArtTypePath) {
+    path_.made_ = internal::madeMark();
+  }
 }
 
 Art::Art(const Art& other) = default;
@@ -75,7 +105,8 @@ Art::~Art() = default;
 ArtType Art::artType() const {
   const HdiArtSuite* arts = internal::artSuite();
   int32_t type = HDI_ART_UNKNOWN;
-  if (handle_ == nullptr || arts == nullptr || arts->getArtType(handle_, &type) != HDI_ERR_NONE) {
+  if (path_.art_ == nullptr || arts == nullptr ||
+      arts->getArtType(path_.art_, &type) != HDI_ERR_NONE) {
     return ArtTypeUnknown;
   }
   return internal::fromHostArtType(type);
@@ -84,45 +115,49 @@ ArtType Art::artType() const {
 bool Art::selected() const {
   const HdiArtSuite* arts = internal::artSuite();
   int32_t attributes = 0;
-  return handle_ != nullptr && arts != nullptr &&
-         arts->getArtUserAttr(handle_, HDI_ART_SELECTED, &attributes) == HDI_ERR_NONE &&
+  return path_.art_ != nullptr && arts != nullptr &&
+         arts->getArtUserAttr(path_.art_, HDI_ART_SELECTED, &attributes) == HDI_ERR_NONE &&
          (attributes & HDI_ART_SELECTED) != 0;
 }
 
 PathOps* Art::path() {
-  return handle_ != nullptr ? &path_ : nullptr;
+  return path_.art_ != nullptr ? &path_ : nullptr;
 }
 
 void Art::deselect() {
   const HdiArtSuite* arts = internal::artSuite();
-  if (handle_ != nullptr && arts != nullptr) {
-    clearSelection(*arts, handle_);
+  if (path_.art_ != nullptr && arts != nullptr) {
+    clearSelection(*arts, path_.art_);
   }
 }
 
 void Art::rotate(const Angle& angle, const ArtboardPoint& pivot, bool /*transformPatterns*/) {
   const double radians = angle.asRadians();
-  if (handle_ == nullptr || radians == 0.0) {
+  if (path_.art_ == nullptr || radians == 0.0) {
     return;
   }
   // The rotation about the pivot in the host's frame, where it turns counter-clockwise as well.
   const HdiPoint center = internal::toHost(pivot);
   const double cosine = std::cos(radians);
   const double sine = std::sin(radians);
-  transform(handle_,
-            HdiMatrix{cosine, sine, -sine, cosine, center.x - cosine * center.x + sine * center.y,
-                      center.y - sine * center.x - cosine * center.y},
-            knownPath_);
+  if (transform(path_.art_, HdiMatrix{cosine, sine, -sine, cosine,
+                                      center.x - cosine * center.x + sine * center.y,
+                                      center.y - sine * center.x - cosine * center.y})) {
+    // Unless this handle made it as a path, it may be a group carrying paths along.
+    path_.edited();
+  }
 }
 
 void Art::move(const ArtboardPoint& to, const ArtboardPoint& from, bool /*transformPatterns*/) {
-  if (handle_ == nullptr || to == from) {
+  if (path_.art_ == nullptr || to == from) {
     return;
   }
   const HdiPoint target = internal::toHost(to);
   const HdiPoint origin = internal::toHost(from);
-  transform(handle_, HdiMatrix{1.0, 0.0, 0.0, 1.0, target.x - origin.x, target.y - origin.y},
-            knownPath_);
+  if (transform(path_.art_,
+                HdiMatrix{1.0, 0.0, 0.0, 1.0, target.x - origin.x, target.y - origin.y})) {
+    path_.edited();
+  }
 }
 
 }  // namespace hdi::core

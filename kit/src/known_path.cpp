@@ -6,53 +6,65 @@
 namespace hdi::core::internal {
 namespace {
 
-std::atomic<std::uint64_t> gEpoch{1};
+// Counts what may have changed anything; facts hold while it stands where they read it. Starts at
+// 1 so that stamp 0 never holds.
+std::atomic<std::uint64_t> gForgotten{1};
 
-struct Known {
-  HdiArtHandle art = nullptr;
-  std::uint64_t epoch = 0;
-  PathFacts facts;
-};
+// Main thread only: the mark of the art made last, and the mark current at the last read.
+std::uint64_t gMarks = 0;
+std::uint64_t gLastRead = 0;
 
-// Main thread only: one path at a time is all one operation looks at.
-Known gKnown;
+KnownSegments gSegments;
 std::atomic<std::thread::id> gMainThread{};
 
-bool onMainThread() {
-  const std::thread::id main = gMainThread.load(std::memory_order_relaxed);
-  return main != std::thread::id() && main == std::this_thread::get_id();
-}
-
 }  // namespace
+
+bool holdsHere(std::uint64_t stamp) {
+  return stamp == gForgotten.load(std::memory_order_relaxed);
+}
 
 void knowMainThread() {
   gMainThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
   forgetDocument();
 }
 
+bool onMainThread() {
+  const std::thread::id main = gMainThread.load(std::memory_order_relaxed);
+  return main != std::thread::id() && main == std::this_thread::get_id();
+}
+
 void forgetDocument() {
-  gEpoch.fetch_add(1, std::memory_order_relaxed);
+  gForgotten.fetch_add(1, std::memory_order_relaxed);
 }
 
-void forgetPath(HdiArtHandle art) {
-  if (!onMainThread()) {
-    forgetDocument();
-  } else if (gKnown.art == art) {
-    gKnown.art = nullptr;
-  }
+std::uint64_t readStamp() {
+  gLastRead = gMarks;
+  return gForgotten.load(std::memory_order_relaxed);
 }
 
-PathFacts* knownFacts(HdiArtHandle art) {
+bool stillHolds(std::uint64_t stamp) {
+  return holdsHere(stamp) && onMainThread();
+}
+
+std::uint64_t madeMark() {
+  return ++gMarks;
+}
+
+void edited(std::uint64_t made) {
+  // Art made after the last read is in nothing read.
+  if (made == 0 || !onMainThread() || gLastRead >= made) forgetDocument();
+}
+
+KnownSegments* knownSegments(HdiArtHandle art) {
   if (art == nullptr || !onMainThread()) {
     return nullptr;
   }
-  const std::uint64_t epoch = gEpoch.load(std::memory_order_relaxed);
-  if (gKnown.art != art || gKnown.epoch != epoch) {
-    gKnown.art = art;
-    gKnown.epoch = epoch;
-    gKnown.facts = PathFacts{};
+  if (gSegments.art != art || !holdsHere(gSegments.stamp)) {
+    gSegments = KnownSegments{};
+    gSegments.art = art;
+    gSegments.stamp = readStamp();
   }
-  return &gKnown.facts;
+  return &gSegments;
 }
 
 }  // namespace hdi::core::internal

@@ -1,13 +1,14 @@
-// What the kit has read of a path, kept while nothing can have changed it, so that one operation's
-// several questions about one path (segment count, closedness, last piece, end anchors) cost one
+// What the kit has read of paths, kept while nothing can have changed it, so that one command's
+// several questions about one path (closedness, segment count, last piece, end anchors) cost one
 // host call each.
 //
 // Everything known is forgotten when control passes between host and plug-in (the host's entry
 // point, window events, work handed to the main thread: on the way in and on the way out), when
 // the kit calls the host outside the document suites (such a call may run the host's loops), and
-// when the kit edits art whose contents it cannot tell apart from the path. An edit of one path
-// forgets what was read of that path only. Anything in the kit that changes path segments or
-// closedness must say so here.
+// when the kit edits art whose contents it cannot tell apart from what it read. An edit through
+// the handle that made the art, of path art made after the last read, forgets nothing: no fact
+// kept can be about art that did not exist when it was read. Anything in the kit that changes
+// path segments or closedness must say so here.
 #pragma once
 
 #include <cstdint>
@@ -17,25 +18,39 @@
 
 namespace hdi::core::internal {
 
-struct PathFacts {
-  std::int32_t segments = -1;  // -1: not read
-  std::int8_t closed = -1;     // -1: not read
-  // Up to two segments read, each with its index (-1: none).
+// [main-thread] Called where the kit learns which thread is the host's main one.
+void knowMainThread();
+// [any-thread]
+bool onMainThread();
+
+// [any-thread] Forgets everything read of the document.
+void forgetDocument();
+
+// [main-thread] The stamp of facts read now.
+std::uint64_t readStamp();
+// [any-thread] Whether facts of that stamp still hold: never for stamp 0 or off the main thread.
+bool stillHolds(std::uint64_t stamp);
+// [main-thread] The same, for a caller that has made sure of the thread.
+bool holdsHere(std::uint64_t stamp);
+
+// [main-thread] The kit made path art: the mark to give edited() for edits through its handle.
+std::uint64_t madeMark();
+// [any-thread] The kit edited path art; made is its mark from madeMark(), 0 for art the editing
+// handle did not make.
+void edited(std::uint64_t made);
+
+// The segments read last, of one path at a time: one operation looks at no more.
+struct KnownSegments {
+  HdiArtHandle art = nullptr;
+  std::uint64_t stamp = 0;
+  // Up to two segments, each with its index (-1: none).
   std::int32_t index[2] = {-1, -1};
   HdiPathSegment segment[2] = {};
 };
 
-// [main-thread] Called where the kit learns which thread is the host's main one.
-void knowMainThread();
-
-// [any-thread] Forgets everything read of the document.
-void forgetDocument();
-// [any-thread] Forgets what was read of path art after the kit edited it.
-void forgetPath(HdiArtHandle art);
-
-// [main-thread] The facts of art read since nothing changed it, to be read and filled in; null off
-// the main thread, where the host is asked every time.
-PathFacts* knownFacts(HdiArtHandle art);
+// [main-thread] The segments known of art, to be read and filled in; null off the main thread,
+// where the host is asked every time.
+KnownSegments* knownSegments(HdiArtHandle art);
 
 // Forgets the document on the way into the kit from the host and on the way back out.
 class HostEntry {

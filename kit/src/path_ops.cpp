@@ -15,7 +15,7 @@ using internal::toHost;
 
 // Segment index of art, from what is known of the path or else from the host.
 bool readSegment(HdiArtHandle art, int32_t index, HdiPathSegment& segment) {
-  internal::PathFacts* known = internal::knownFacts(art);
+  internal::KnownSegments* known = internal::knownSegments(art);
   if (known != nullptr) {
     for (int k = 0; k < 2; ++k) {
       if (known->index[k] == index) {
@@ -40,7 +40,7 @@ bool readSegment(HdiArtHandle art, int32_t index, HdiPathSegment& segment) {
 
 // Segments index and index + 1 in one host call.
 bool readSegmentPair(HdiArtHandle art, int32_t index, HdiPathSegment& from, HdiPathSegment& to) {
-  internal::PathFacts* known = internal::knownFacts(art);
+  internal::KnownSegments* known = internal::knownSegments(art);
   if (known != nullptr && known->index[0] == index && known->index[1] == index + 1) {
     from = known->segment[0];
     to = known->segment[1];
@@ -92,25 +92,22 @@ void PathOps::setPathStyle(const PathStyle& style) {
 }
 
 bool PathOps::isClosed() const {
-  internal::PathFacts* known = internal::knownFacts(art_);
-  if (known != nullptr && known->closed >= 0) {
-    return known->closed != 0;
+  if (const std::int8_t known = knownClosed(); known >= 0) {
+    return known != 0;
   }
   const HdiPathSuite* paths = internal::pathSuite();
   HdiBool closed = 0;
   if (paths == nullptr || paths->getPathClosed(art_, &closed) != HDI_ERR_NONE) {
     return false;
   }
-  if (known != nullptr) {
-    known->closed = closed != 0 ? 1 : 0;
-  }
+  keep(-1, closed != 0 ? 1 : 0);
   return closed != 0;
 }
 
 void PathOps::setClosed(bool closed) {
   if (const HdiPathSuite* paths = internal::pathSuite()) {
     paths->setPathClosed(art_, closed ? 1 : 0);
-    internal::forgetPath(art_);
+    edited();
   }
 }
 
@@ -145,7 +142,7 @@ std::unique_ptr<Bezier> PathOps::bezierAt(int32_t index) const {
 void PathOps::reverse() {
   if (const HdiPathSuite* paths = internal::pathSuite()) {
     paths->reversePathSegments(art_);
-    internal::forgetPath(art_);
+    edited();
   }
 }
 
@@ -164,9 +161,8 @@ void PathOps::endAnchors(ArtboardPoint& first, ArtboardPoint& last) const {
 }
 
 int32_t PathOps::segPointCount() const {
-  internal::PathFacts* known = internal::knownFacts(art_);
-  if (known != nullptr && known->segments >= 0) {
-    return known->segments;
+  if (const std::int32_t known = knownSegmentCount(); known >= 0) {
+    return known;
   }
   const HdiPathSuite* paths = internal::pathSuite();
   int32_t count = 0;
@@ -174,9 +170,7 @@ int32_t PathOps::segPointCount() const {
     return 0;
   }
   count = std::max(count, 0);
-  if (known != nullptr) {
-    known->segments = count;
-  }
+  keep(count, -1);
   return count;
 }
 
@@ -214,7 +208,36 @@ void PathOps::setSegPoints(int32_t start, const std::vector<ArtboardSegPoint>& p
     host[i] = toHost(points[i]);
   }
   paths->setPathSegments(art_, start, static_cast<int32_t>(points.size()), host);
-  internal::forgetPath(art_);
+  edited();
+}
+
+std::int32_t PathOps::knownSegmentCount() const {
+  return segments_ >= 0 && internal::stillHolds(stamp_) ? segments_ : -1;
+}
+
+std::int8_t PathOps::knownClosed() const {
+  return closed_ >= 0 && internal::stillHolds(stamp_) ? closed_ : -1;
+}
+
+void PathOps::keep(std::int32_t segments, std::int8_t closed) const {
+  if (!internal::onMainThread()) {
+    return;
+  }
+  if (!internal::holdsHere(stamp_)) {
+    segments_ = -1;
+    closed_ = -1;
+  }
+  stamp_ = internal::readStamp();
+  if (segments >= 0) {
+    segments_ = segments;
+  }
+  if (closed >= 0) {
+    closed_ = closed;
+  }
+}
+
+void PathOps::edited() {
+  internal::edited(made_);
 }
 
 }  // namespace hdi::core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "hdi/core/angle.hpp"
 #include "hdi/core/artboard_point.hpp"
 #include "hdi/core/path_ops.hpp"
@@ -39,7 +41,12 @@ class Art {
   Art& operator=(const Art& other);
   ~Art();
 
-  bool isEmpty() const { return handle_ == nullptr; }
+  // Handles made by the thousand in one command, one for each path matched, take their memory
+  // from blocks of their own.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+
+  bool isEmpty() const { return path_.art_ == nullptr; }
   ArtType artType() const;
   bool selected() const;
 
@@ -61,10 +68,9 @@ class Art {
 
   explicit Art(HdiArt_* handle);
 
-  HdiArt_* handle_ = nullptr;
+  // Its handle is the host's handle of the art, null for an empty handle; when this handle made
+  // path art, it knows that an edit of it changes no other art.
   PathOps path_;
-  // Made as path art by this handle: an edit of it changes no other art.
-  bool knownPath_ = false;
 };
 
 }  // namespace hdi::core

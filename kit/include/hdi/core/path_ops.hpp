@@ -49,7 +49,22 @@ class PathOps {
   PathOps(const PathOps&) = default;
   PathOps& operator=(const PathOps&) = default;
 
+  // What this handle read of its path and still holds; -1 where nothing is known.
+  std::int32_t knownSegmentCount() const;
+  std::int8_t knownClosed() const;
+  // Keeps what was just read (-1: nothing new) beside what still holds.
+  void keep(std::int32_t segments, std::int8_t closed) const;
+  // The kit edited the path through this handle.
+  void edited();
+
   HdiArt_* art_;
+  // Stamp of what was read (the kit's known_path.hpp tells when it still holds).
+  mutable std::uint64_t stamp_ = 0;
+  mutable std::int32_t segments_ = -1;
+  mutable std::int8_t closed_ = -1;
+  // Not 0 when this handle made the art: the mark that lets its edits keep what is known of other
+  // paths.
+  std::uint64_t made_ = 0;
 };
 
 }  // namespace hdi::core
