@@ -33,6 +33,11 @@ std::size_t after(std::string_view text, std::size_t from, std::string_view what
   return at + what.size();
 }
 
+// The file was parsed whole before: a start tag ending in "/>" is an empty element.
+bool emptyElementEndsAt(std::string_view text, std::size_t tagEnd) {
+  return tagEnd >= 2 && text[tagEnd - 2] == '/';
+}
+
 }  // namespace
 
 StartTag scanStartTag(std::string_view text, std::size_t begin) {
@@ -83,10 +88,10 @@ std::size_t startTagEnd(std::string_view text, std::size_t begin) {
 }
 
 std::size_t elementEnd(std::string_view text, std::size_t begin) {
-  const StartTag first = scanStartTag(text, begin);
-  if (first.selfClosing) return first.end;
+  // Start tags are found by their quotes and '>' alone: none is taken apart.
+  std::size_t pos = startTagEnd(text, begin);
+  if (emptyElementEndsAt(text, pos)) return pos;
   std::size_t depth = 1;
-  std::size_t pos = first.end;
   for (;;) {
     pos = text.find('<', pos);
     if (pos == std::string_view::npos) broken(begin);
@@ -103,9 +108,8 @@ std::size_t elementEnd(std::string_view text, std::size_t begin) {
     } else if (rest.starts_with("<!")) {
       pos = after(text, pos + 2, ">");
     } else {
-      const StartTag inner = scanStartTag(text, pos);
-      if (!inner.selfClosing) ++depth;
-      pos = inner.end;
+      pos = startTagEnd(text, pos);
+      if (!emptyElementEndsAt(text, pos)) ++depth;
     }
   }
 }
