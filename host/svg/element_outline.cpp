@@ -8,7 +8,10 @@ Outline outlineOf(pugi::xml_node element, std::string_view localName, const View
                   double fontSize) {
   Outline outline;
   if (localName == "path") {
-    outline.paths = parsePathDataList(element.attribute("d").value());
+    DrawnPathData drawn = parsePathDataAsDrawn(element.attribute("d").value());
+    outline.paths = std::move(drawn.paths);
+    if (!drawn.error.empty())
+      outline.partlyDrawn = "d is drawn up to its error, as renderers draw it: " + drawn.error;
     // A path without data is still path art, as it always was: empty.
     if (outline.paths.empty()) outline.paths.emplace_back();
     return outline;

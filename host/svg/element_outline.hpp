@@ -18,10 +18,12 @@ struct ViewportSize {
 struct Outline {
   std::vector<PathData> paths;  // one per subpath
   std::string nothingDrawn;     // why, when the shape draws nothing or cannot be worked out
+  std::string partlyDrawn;      // why only part of the data is drawn, when it is
 };
 
-// localName is the element's name without its namespace prefix. Throws
-// SyntaxError for data that does not read.
+// localName is the element's name without its namespace prefix. Path data is
+// read as far as renderers draw it; throws SyntaxError for other data that does
+// not read.
 Outline outlineOf(pugi::xml_node element, std::string_view localName, const ViewportSize& viewport,
                   double fontSize);
 

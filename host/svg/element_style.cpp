@@ -62,14 +62,38 @@ bool ElementStyles::exists(std::string_view reference) const {
   return ids_->contains(reference.substr(1));
 }
 
+bool ElementStyles::samePaintInputs(const ComputedStyle& a, const ComputedStyle& b) {
+  if (a.fontSize != b.fontSize || a.emBase != b.emBase) return false;
+  for (std::size_t i = 0; i < kPropertyCount; ++i) {
+    const std::string_view x = a.values[i];
+    const std::string_view y = b.values[i];
+    if (x.data() == y.data() && x.size() == y.size()) continue;
+    // An initial value is told by where it lies, not by its text.
+    const char* initial = initialValue(static_cast<Property>(i)).data();
+    if (x != y || x.data() == initial || y.data() == initial) return false;
+  }
+  return true;
+}
+
 PaintStyle ElementStyles::paintOf(const ComputedStyle& style, const ViewportSize& viewport,
                                   std::vector<std::string>& notes) const {
+  if (last_.valid && last_.viewport.width == viewport.width &&
+      last_.viewport.height == viewport.height && samePaintInputs(last_.style, style)) {
+    return last_.paint;
+  }
   PaintContext context;
   context.lengths.viewportWidth = viewport.width;
   context.lengths.viewportHeight = viewport.height;
   context.paintServerExists = [this](std::string_view reference) { return exists(reference); };
   scratch_.clear();
   PaintStyle paint = paintStyleOf(style, context, &scratch_);
+  // Notes are reported for each element: only paint without them is kept.
+  last_.valid = scratch_.empty();
+  if (last_.valid) {
+    last_.style = style;
+    last_.viewport = viewport;
+    last_.paint = paint;
+  }
   for (StyleNote& note : scratch_) notes.push_back(withoutIgnored(std::move(note.text)));
   return paint;
 }

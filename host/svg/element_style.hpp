@@ -33,11 +33,22 @@ class ElementStyles {
 
  private:
   bool exists(std::string_view reference) const;
+  // Whether paint worked out for one style holds for the other.
+  static bool samePaintInputs(const ComputedStyle& a, const ComputedStyle& b);
+
+  // The last paint worked out without notes: siblings mostly paint alike.
+  struct LastPaint {
+    bool valid = false;
+    ComputedStyle style;
+    ViewportSize viewport;
+    PaintStyle paint;
+  };
 
   pugi::xml_node root_;
   StyleResolver resolver_;
   mutable std::unique_ptr<std::unordered_set<std::string_view>> ids_;
   mutable std::vector<StyleNote> scratch_;
+  mutable LastPaint last_;
 };
 
 }  // namespace host::svg_detail

@@ -173,7 +173,7 @@ std::string paintStyleText(const PaintStyle& style, const Matrix& userSpace) {
 }
 
 std::vector<PathData> readPathList(std::string_view d) {
-  return parsePathDataList(d);
+  return parsePathDataAsDrawn(d).paths;
 }
 
 std::string formatPathList(const std::vector<PathData>& paths) {

@@ -19,6 +19,13 @@ struct PathData {
 // One PathData per subpath; quadratics and arcs become cubic pieces. Throws
 // SyntaxError naming the character where d goes wrong; empty d is no subpath.
 std::vector<PathData> parsePathDataList(std::string_view d);
+
+// d as renderers draw it: everything before the command where it goes wrong.
+struct DrawnPathData {
+  std::vector<PathData> paths;
+  std::string error;  // where and why d goes wrong; empty when it reads whole
+};
+DrawnPathData parsePathDataAsDrawn(std::string_view d);
 std::string formatPathDataList(const std::vector<PathData>& paths);
 
 // Exactly one subpath (or none for empty d); throws SyntaxError for several.

@@ -45,13 +45,30 @@ class PathParser {
     try {
       parseAll();
     } catch (const SyntaxError& e) {
-      throw SyntaxError(std::string(e.what()) + " at character " + std::to_string(pos_ + 1) +
-                        " of d");
+      throw SyntaxError(located(e));
     }
     return std::move(paths_);
   }
 
+  // Every command reads all its numbers before it draws, so what was drawn
+  // when one goes wrong is exactly what comes before that command.
+  DrawnPathData parseAsDrawn() {
+    DrawnPathData drawn;
+    try {
+      parseAll();
+    } catch (const SyntaxError& e) {
+      drawn.error = located(e);
+      finishSubpath(/*atEnd=*/true);
+    }
+    drawn.paths = std::move(paths_);
+    return drawn;
+  }
+
  private:
+  std::string located(const SyntaxError& e) const {
+    return std::string(e.what()) + " at character " + std::to_string(pos_ + 1) + " of d";
+  }
+
   void parseAll() {
     skipSpaces(d_, pos_);
     if (pos_ == d_.size()) return;
@@ -273,6 +290,10 @@ class PathParser {
 
 std::vector<PathData> parsePathDataList(std::string_view d) {
   return PathParser(d).parse();
+}
+
+DrawnPathData parsePathDataAsDrawn(std::string_view d) {
+  return PathParser(d).parseAsDrawn();
 }
 
 PathData parsePathData(std::string_view d) {

@@ -220,6 +220,7 @@ class Reader {
         break;
       case Role::Shape:
         outline = outlineOf(node, local, parent.viewport, style.fontSize);
+        if (!outline->partlyDrawn.empty()) texts.push_back(outline->partlyDrawn);
         if (outline->paths.size() == 1) kind = ArtKind::Path;
         if (outline->paths.size() > 1) kind = ArtKind::CompoundPath;
         break;

@@ -104,13 +104,14 @@ class TransformParser {
       values.push_back(*value);
       const std::size_t before = pos_;
       skipSeparator(text_, pos_);
-      if (pos_ < text_.size() && text_[pos_] == ')' &&
+      if ((pos_ == text_.size() || text_[pos_] == ')') &&
           text_.substr(before, pos_ - before).find(',') != std::string_view::npos) {
         fail("a comma before ')'");
       }
     }
-    if (pos_ == text_.size()) fail("missing ')'");
-    ++pos_;
+    // The end of the text closes the last item's brackets, as CSS closes them
+    // and as renderers read such files.
+    if (pos_ < text_.size()) ++pos_;
     return values;
   }
 

@@ -42,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         Reversal{"Polyline", R"x(<polyline id="p" points="1,2 3 4, 5.0,6"></polyline>)x",
                  R"x(<polyline id="p" points="5.0,6 3,4 1,2"></polyline>)x"},
         Reversal{"CompoundMember", R"x(<path id="p" d="M 0 0 L 1 1 M 5 5 L 6 7"/>)x",
-                 R"x(<path id="p" d="M 0,0 L 1,1 M 6,7 L 5,5"/>)x"}),
+                 R"x(<path id="p" d="M 0,0 L 1,1 M 6,7 L 5,5"/>)x"},
+        // What no renderer draws is not drawn the other way either.
+        Reversal{"PathWithAnError", R"x(<path id="p" d="M 0 0 L 1 1 2 0 h"/>)x",
+                 R"x(<path id="p" d="M 2,0 L 1,1 L 0,0"/>)x"}),
     test_common::RowName());
 
 std::unique_ptr<Art> newPath(Point from, Point to) {

@@ -109,6 +109,25 @@ TEST(PaintReading, PathsInheritFromTheirGroupsUnlessTheySayOtherwise) {
   EXPECT_EQ(b.strokeColor, rgb(0, 0, 1));
 }
 
+TEST(PaintReading, SiblingsPaintedAlikeOrNotEachGetTheirOwnPaint) {
+  const Document doc = readBody(
+      R"x(<path id="a" stroke="red" d="M0 0 L1 1"/><path id="b" stroke="red" d="M0 0 L1 1"/>)x"
+      R"x(<path id="c" stroke="red" stroke-width="3" d="M0 0 L1 1"/>)x"
+      R"x(<path id="d" stroke="red" stroke-miterlimit="0" d="M0 0 L1 1"/>)x"
+      R"x(<path id="e" stroke="red" stroke-miterlimit="0" d="M0 0 L1 1"/>)x"
+      R"x(<path id="f" stroke="red" stroke-width="50%" d="M0 0 L1 1"/>)x");
+  EXPECT_EQ(doc.findById("a")->style, doc.findById("b")->style);
+  EXPECT_EQ(doc.findById("b")->style->strokeColor, rgb(1, 0, 0));
+  EXPECT_EQ(doc.findById("c")->style->strokeWidth, 3);
+  EXPECT_EQ(doc.findById("d")->style->miterLimit, 4);
+  EXPECT_EQ(doc.findById("e")->style->miterLimit, 4);
+  EXPECT_NE(doc.findById("f")->style->strokeWidth, 1);
+  // What does not read is reported for every element that says it.
+  ASSERT_FALSE(doc.notes.empty());
+  EXPECT_EQ(doc.notes[0],
+            "<path id=\"d\"> and 1 more: stroke-miterlimit \"0\" is not supported; ignored");
+}
+
 PaintStyle arrowheadStyle() {
   PaintStyle s;
   s.fillPaint = true;

@@ -304,6 +304,59 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"DoubleComma", "M 0,,0", "missing number for 'M' in d at character 5 of d"}),
     [](const auto& param) { return param.param.name; });
 
+// Renderers draw d up to the command where it goes wrong; so does the host.
+struct DrawnCase {
+  const char* name;
+  const char* d;
+  std::vector<std::vector<Point>> anchors;
+  std::string error;
+};
+
+class DrawnUpToTheError : public ::testing::TestWithParam<DrawnCase> {};
+
+TEST_P(DrawnUpToTheError, KeepsEveryCommandBeforeIt) {
+  const DrawnPathData drawn = parsePathDataAsDrawn(GetParam().d);
+  EXPECT_EQ(anchors(drawn.paths), GetParam().anchors);
+  EXPECT_EQ(drawn.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawnUpToTheError,
+    ::testing::Values(DrawnCase{"Whole", "M0 0 L1 1", {{{0, 0}, {1, 1}}}, ""},
+                      DrawnCase{"CommandWithoutNumbers",
+                                "M 17,5 3,19 h 11 v -3 l 1,-1 1,-1 h ",
+                                {{{17, 5}, {3, 19}, {14, 19}, {14, 16}, {15, 15}, {16, 14}}},
+                                "missing number for 'h' in d at character 37 of d"},
+                      DrawnCase{"RepeatCutShort",
+                                "M0 0 L1 1 2 2 3",
+                                {{{0, 0}, {1, 1}, {2, 2}}},
+                                "missing number for 'L' in d at character 16 of d"},
+                      DrawnCase{"CurveCutShortDrawsNoneOfIt",
+                                "M0 0 L1 1 C 2 2 3 3",
+                                {{{0, 0}, {1, 1}}},
+                                "missing number for 'C' in d at character 20 of d"},
+                      DrawnCase{"TruncatedArc",
+                                "M0 0 L1 1 a1 1 0 0 1 5",
+                                {{{0, 0}, {1, 1}}},
+                                "missing number for 'a' in d at character 23 of d"},
+                      DrawnCase{"KeepsEarlierSubpaths",
+                                "M0 0 L1 1 M5 5 L6 6 M 7 7 #",
+                                {{{0, 0}, {1, 1}}, {{5, 5}, {6, 6}}},
+                                "unexpected \"#\" in d at character 27 of d"},
+                      DrawnCase{"KeepsAClosedSubpath",
+                                "M0 0 L1 1 L1 0 Z L",
+                                {{{0, 0}, {1, 1}, {1, 0}}},
+                                "missing number for 'L' in d at character 19 of d"},
+                      DrawnCase{"LoneMoveBeforeTheError",
+                                "M 3 4 X",
+                                {{{3, 4}}},
+                                "unknown command 'X' in d at character 7 of d"},
+                      DrawnCase{"NoMoveFirstDrawsNothing",
+                                "L 1 1",
+                                {},
+                                "d must start with 'M', not \"L\" at character 1 of d"}),
+    [](const auto& param) { return param.param.name; });
+
 TEST(PathDataFormat, WritesEverySubpathAndReadsBackTheSame) {
   const char* d = "M0 0 C 1 2 3 4 5 6 L 0.1 0.30000000000000004 Z M 10 10 L 11 12 Q 13 14 15 10";
   const auto paths = parsePathDataList(d);

@@ -36,23 +36,10 @@ TEST_P(Refused, WithAMessageNamingFileElementAndFault) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refused,
     ::testing::Values(
-        Refusal{"BadExponent", withBody(R"x(<path id="n" d="M 0 0 L 1e 5"/>)x"),
-                "<path id=\"n\">: bad number \"1e\" in d"},
-        Refusal{"LoneSign", withBody(R"x(<path d="M 0 0 L - 5"/>)x"), "bad number \"-\" in d"},
-        Refusal{"MissingNumber", withBody(R"x(<path d="M 0 0 L 5"/>)x"),
-                "missing number for 'L' in d"},
-        Refusal{"NotStartingWithMove", withBody(R"x(<path d="L 0 0 1 1"/>)x"),
-                "d must start with 'M'"},
-        Refusal{"UnknownCommand", withBody(R"x(<path d="M 0 0 X 1 1"/>)x"),
-                "unknown command 'X' in d"},
-        Refusal{"ElementPositionWithoutId", withBody("\n<path d=\"M 0 0 X 1 1\"/>"),
-                "drawing.svg: <path> at line 3: unknown command 'X' in d at character 7 of d"},
         Refusal{"TransformArgumentCount", withBody(R"x(<path transform="rotate(1,2)" d="M0 0"/>)x"),
                 "bad transform \"rotate(1,2)\": rotate cannot take 2 numbers"},
         Refusal{"UnknownTransform", withBody(R"x(<g id="g" transform="spin(3)"></g>)x"),
                 "<g id=\"g\">: bad transform \"spin(3)\": unknown transform spin"},
-        Refusal{"UnclosedTransform", withBody(R"x(<path transform="translate(1 2" d="M0 0"/>)x"),
-                "missing ')'"},
         Refusal{"TextWithBadTransform", withBody(R"x(<text transform="scale(x)">a</text>)x"),
                 "<text> at line 2: bad transform"},
         Refusal{"SelectionMarker", withBody(R"x(<path data-selected="yes" d="M0 0"/>)x"),
@@ -108,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         Opening{"ClassWithStyleSheet",
                 withBody(R"x(<style>.a{fill:red}</style><path class="a" d="M0 0"/>)x"),
                 ArtKind::Path},
+        Opening{"UnclosedTransform", withBody(R"x(<path transform="translate(1 2" d="M0 0"/>)x"),
+                ArtKind::Path},
         Opening{"PercentWidth", R"x(<svg xmlns="http://www.w3.org/2000/svg" width="100%"/>)x",
                 std::nullopt}),
     test_common::RowName());
@@ -147,6 +136,44 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad style declaration \"fill\""},
         Ignored{"MiterLimitBelowOne", R"x(<path style="stroke-miterlimit:0.0000000" d="M0 0"/>)x",
                 "stroke-miterlimit"}),
+    test_common::RowName());
+
+// Path data that goes wrong is drawn up to the command where it does, as
+// renderers draw it; the host reports where, and saves the file as it was.
+struct BadData {
+  const char* name;
+  std::string body;
+  std::size_t anchors;  // of the first art
+  std::string note;     // part of what the host reports
+};
+
+class PathDrawnUpToTheError : public ::testing::TestWithParam<BadData> {};
+
+TEST_P(PathDrawnUpToTheError, IsReportedAndTheFileSavedAsItWas) {
+  const std::string text = withBody(GetParam().body);
+  const Document doc = readSvgText(text, "drawing.svg");
+  EXPECT_EQ(svgText(doc), text);
+  const Art& art = test::firstArt(doc);
+  EXPECT_EQ(art.kind, ArtKind::Path);
+  EXPECT_EQ(art.segments.size(), GetParam().anchors);
+  std::string notes;
+  for (const std::string& note : doc.notes) notes += note + "\n";
+  EXPECT_NE(notes.find(GetParam().note), std::string::npos) << notes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PathDrawnUpToTheError,
+    ::testing::Values(
+        BadData{"BadExponent", R"x(<path id="n" d="M 0 0 L 1e 5"/>)x", 1,
+                "<path id=\"n\">: d is drawn up to its error, as renderers draw it: bad number "
+                "\"1e\" in d"},
+        BadData{"LoneSign", R"x(<path d="M 0 0 L 1 1 L - 5"/>)x", 2, "bad number \"-\" in d"},
+        BadData{"MissingNumber", R"x(<path d="M 0 0 L 5"/>)x", 1, "missing number for 'L' in d"},
+        BadData{"NotStartingWithMove", R"x(<path d="L 0 0 1 1"/>)x", 0, "d must start with 'M'"},
+        BadData{"UnknownCommand", R"x(<path d="M 0 0 X 1 1"/>)x", 1, "unknown command 'X' in d"},
+        BadData{"ElementPositionWithoutId", "\n<path d=\"M 0 0 X 1 1\"/>", 1,
+                "<path> at line 3: d is drawn up to its error, as renderers draw it: unknown "
+                "command 'X' in d at character 7 of d"}),
     test_common::RowName());
 
 TEST(Refused, MissingFileNamesTheFile) {

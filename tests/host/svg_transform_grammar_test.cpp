@@ -52,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"ListWithoutSeparators", "translate(1,2)scale(2)", Matrix{2, 0, 0, 2, 1, 2}},
         TransformCase{"ListWithComma", "translate(1,2) , scale(2)", Matrix{2, 0, 0, 2, 1, 2}},
         TransformCase{"ListAppliesRightToLeft", "scale(2) translate(1,2)",
-                      Matrix{2, 0, 0, 2, 2, 4}}),
+                      Matrix{2, 0, 0, 2, 2, 4}},
+        // The end of the text closes the last item, as CSS closes it.
+        TransformCase{"UnclosedAtTheEnd", "translate(1 2", Matrix{1, 0, 0, 1, 1, 2}},
+        TransformCase{"UnclosedLastOfAList", "scale(2) matrix(1,0,9e-2,1,0,0",
+                      Matrix{2, 0, 0.18, 2, 0, 0}}),
     [](const auto& param) { return param.param.name; });
 
 TEST(TransformGrammar, BadOnesThrowSayingWhy) {
@@ -66,7 +70,8 @@ TEST(TransformGrammar, BadOnesThrowSayingWhy) {
       {"matrix(1 2 3 4 5)", "matrix cannot take 5 numbers"},
       {"skewX()", "skewX cannot take 0 numbers"},
       {"translate 1 2", "expected '(' after translate"},
-      {"translate(1 2", "missing ')'"},
+      {"translate(1,", "a comma before ')'"},
+      {"translate(1 2) scale(", "scale cannot take 0 numbers"},
       {"(1 2)", "expected a transform name"},
       {"rotate(45deg)", "expected a number or ')'"},
   };

@@ -179,6 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "", 0},
         Construct{"ClosedPathGetsNone",
                   svg(R"x(  <path d="M 0 0 L 10 0 L 10 10 Z" stroke="#000"/>)x"), "", 0},
+        // As renderers draw them: d up to its error, a transform closed by its end.
+        Construct{
+            "PathDataWithAnErrorAtItsEnd",
+            svg(R"x(  <path id="t" d="M 10 10 L 50 40 90 20 L" stroke="#000" fill="none"/>)x"), "t",
+            1},
+        Construct{"TransformWithoutItsClosingBracket",
+                  svg(R"x(  <g transform="translate(20,30) skewX(25">
+    <path id="t" d="M 0 0 L 30 10" stroke="#000" fill="none"/>
+  </g>)x"),
+                  "t", 1},
         Construct{"SingleQuotesTabsAndEmptyGroup",
                   svg("\t<g\n\t  id='g'\t/>\n\t<path\tid='t'  d='M 5 5 L 50 5'   stroke='#000' "
                       "fill='none' />"),

@@ -114,13 +114,26 @@ TEST(PluginSession, TheOneGoCommandLineLeavesTheInputUntouched) {
 
 TEST(PluginSession, BadInputIsRefusedWithAMessageThatSaysWhereAndWhat) {
   TempDir dir;
-  const std::string bad = dir.write("bad.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
-  <path id="odd" d="M0 0 X 5 5" stroke="black"/></svg>)");
+  const std::string bad = dir.write("bad.svg", R"x(<svg xmlns="http://www.w3.org/2000/svg">
+  <path id="odd" transform="spin(3)" d="M0 0 L 5 5" stroke="black"/></svg>)x");
   HostRun run = pluginHost(dir, {bad, "--save", dir.file("out.svg")});
   EXPECT_NE(run.code, 0);
   EXPECT_NE(run.err.find("bad.svg"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("<path id=\"odd\">: unknown command 'X'"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("<path id=\"odd\">: bad transform \"spin(3)\": unknown transform spin"),
+            std::string::npos)
+      << run.err;
   EXPECT_FALSE(std::filesystem::exists(dir.file("out.svg")));
+
+  // Path data that goes wrong is drawn up to there, as renderers draw it, and said.
+  const std::string cut = dir.write("cut.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <path id="odd" d="M0 0 L 5 5 X 5 5" stroke="black"/></svg>)");
+  run = pluginHost(dir, {cut, "--save", dir.file("out.svg")});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("kept as it is: " + cut +
+                         ": <path id=\"odd\">: d is drawn up to its error, as renderers draw it: "
+                         "unknown command 'X' in d at character 12 of d"),
+            std::string::npos)
+      << run.out;
 
   const std::string script = dir.write("s.txt", "load\nstarted\nchoose \"Add Arrowhead\" now\n");
   run = pluginHost(dir, {"--script", script});
