@@ -6,13 +6,6 @@
 namespace hdi::core::internal {
 namespace {
 
-// A slot per accessor, not per record type: two versions of one suite may share a record type.
-template <class Suite>
-const Suite* acquire(SuiteCache::Slot& slot, const char* name, int32_t version) {
-  assertOnMainThread();
-  return static_cast<const Suite*>(runtime().suites.acquire(slot, name, version));
-}
-
 // A suite outside the document's: its calls may run the host's loops, in which anything can
 // change.
 template <class Suite>
@@ -61,32 +54,6 @@ const HdiMenuSuite* menuSuite() {
 const HdiDocumentSuite* documentSuite() {
   static SuiteCache::Slot slot;
   return acquire<HdiDocumentSuite>(slot, HDI_DOCUMENT_SUITE, HDI_DOCUMENT_SUITE_VERSION);
-}
-
-const HdiMatchingArtSuite* matchingArtSuite() {
-  static SuiteCache::Slot slot;
-  return acquire<HdiMatchingArtSuite>(slot, HDI_MATCHING_ART_SUITE, HDI_MATCHING_ART_SUITE_VERSION);
-}
-
-const HdiArtSuite* artSuite() {
-  static SuiteCache::Slot slot;
-  return acquire<HdiArtSuite>(slot, HDI_ART_SUITE, HDI_ART_SUITE_VERSION);
-}
-
-const HdiPathSuite* pathSuite() {
-  static SuiteCache::Slot slot;
-  return acquire<HdiPathSuite>(slot, HDI_PATH_SUITE, HDI_PATH_SUITE_VERSION);
-}
-
-const HdiPathStyleSuite* pathStyleSuite() {
-  static SuiteCache::Slot slot;
-  return acquire<HdiPathStyleSuite>(slot, HDI_PATH_STYLE_SUITE, HDI_PATH_STYLE_SUITE_VERSION);
-}
-
-const HdiTransformArtSuite* transformArtSuite() {
-  static SuiteCache::Slot slot;
-  return acquire<HdiTransformArtSuite>(slot, HDI_TRANSFORM_ART_SUITE,
-                                       HDI_TRANSFORM_ART_SUITE_VERSION);
 }
 
 const HdiKeyboardSuite* keyboardSuite() {

@@ -1,49 +1,34 @@
 #include "known_path.hpp"
 
 #include <atomic>
-#include <thread>
 
 namespace hdi::core::internal {
-namespace {
 
-// Counts what may have changed anything; facts hold while it stands where they read it. Starts at
-// 1 so that stamp 0 never holds.
-std::atomic<std::uint64_t> gForgotten{1};
+namespace known {
+// Starts at 1 so that stamp 0 never holds.
+std::atomic<std::uint64_t> forgotten{1};
+std::atomic<std::uint32_t> mainMark{0};
+[[gnu::tls_model("initial-exec")]] constinit thread_local std::uint32_t threadMark = 0;
+}  // namespace known
+
+namespace {
 
 // Main thread only: the mark of the art made last, and the mark current at the last read.
 std::uint64_t gMarks = 0;
 std::uint64_t gLastRead = 0;
 
 KnownSegments gSegments;
-std::atomic<std::thread::id> gMainThread{};
 
 }  // namespace
 
-bool holdsHere(std::uint64_t stamp) {
-  return stamp == gForgotten.load(std::memory_order_relaxed);
-}
-
 void knowMainThread() {
-  gMainThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
+  known::threadMark = known::mainMark.fetch_add(1, std::memory_order_relaxed) + 1;
   forgetDocument();
-}
-
-bool onMainThread() {
-  const std::thread::id main = gMainThread.load(std::memory_order_relaxed);
-  return main != std::thread::id() && main == std::this_thread::get_id();
-}
-
-void forgetDocument() {
-  gForgotten.fetch_add(1, std::memory_order_relaxed);
 }
 
 std::uint64_t readStamp() {
   gLastRead = gMarks;
-  return gForgotten.load(std::memory_order_relaxed);
-}
-
-bool stillHolds(std::uint64_t stamp) {
-  return holdsHere(stamp) && onMainThread();
+  return known::forgotten.load(std::memory_order_relaxed);
 }
 
 std::uint64_t madeMark() {

@@ -11,6 +11,7 @@
 // path segments or closedness must say so here.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "abi/hdi_path_suite.h"
@@ -18,20 +19,41 @@
 
 namespace hdi::core::internal {
 
+// Inline below: asked around every read and edit of a path.
+namespace known {
+// Counts what may have changed anything; facts hold while it stands where they read it.
+extern std::atomic<std::uint64_t> forgotten;
+// The main thread is the one whose mark equals the kit's; the kit's changes when it learns the
+// main thread anew. Initial-exec: a load relative to the thread pointer, where asking for the
+// thread's id is a call.
+extern std::atomic<std::uint32_t> mainMark;
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local std::uint32_t threadMark;
+}  // namespace known
+
 // [main-thread] Called where the kit learns which thread is the host's main one.
 void knowMainThread();
 // [any-thread]
-bool onMainThread();
+inline bool onMainThread() {
+  const std::uint32_t main = known::mainMark.load(std::memory_order_relaxed);
+  return main != 0 && main == known::threadMark;
+}
 
 // [any-thread] Forgets everything read of the document.
-void forgetDocument();
+inline void forgetDocument() {
+  known::forgotten.fetch_add(1, std::memory_order_relaxed);
+}
 
 // [main-thread] The stamp of facts read now.
 std::uint64_t readStamp();
-// [any-thread] Whether facts of that stamp still hold: never for stamp 0 or off the main thread.
-bool stillHolds(std::uint64_t stamp);
-// [main-thread] The same, for a caller that has made sure of the thread.
-bool holdsHere(std::uint64_t stamp);
+// [main-thread] Whether facts of that stamp still hold, for a caller that has made sure of the
+// thread; never for stamp 0.
+inline bool holdsHere(std::uint64_t stamp) {
+  return stamp == known::forgotten.load(std::memory_order_relaxed);
+}
+// [any-thread] The same, and never off the main thread.
+inline bool stillHolds(std::uint64_t stamp) {
+  return holdsHere(stamp) && onMainThread();
+}
 
 // [main-thread] The kit made path art: the mark to give edited() for edits through its handle.
 std::uint64_t madeMark();

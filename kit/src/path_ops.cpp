@@ -13,9 +13,10 @@ namespace {
 using internal::fromHost;
 using internal::toHost;
 
-// Segment index of art, from what is known of the path or else from the host.
-bool readSegment(HdiArtHandle art, int32_t index, HdiPathSegment& segment) {
-  internal::KnownSegments* known = internal::knownSegments(art);
+// Segment index of art, from what is known of the path (null: nothing may be kept) or else from
+// the host.
+bool readSegment(HdiArtHandle art, internal::KnownSegments* known, int32_t index,
+                 HdiPathSegment& segment) {
   if (known != nullptr) {
     for (int k = 0; k < 2; ++k) {
       if (known->index[k] == index) {
@@ -39,8 +40,8 @@ bool readSegment(HdiArtHandle art, int32_t index, HdiPathSegment& segment) {
 }
 
 // Segments index and index + 1 in one host call.
-bool readSegmentPair(HdiArtHandle art, int32_t index, HdiPathSegment& from, HdiPathSegment& to) {
-  internal::KnownSegments* known = internal::knownSegments(art);
+bool readSegmentPair(HdiArtHandle art, internal::KnownSegments* known, int32_t index,
+                     HdiPathSegment& from, HdiPathSegment& to) {
   if (known != nullptr && known->index[0] == index && known->index[1] == index + 1) {
     from = known->segment[0];
     to = known->segment[1];
@@ -119,19 +120,20 @@ std::unique_ptr<Bezier> PathOps::bezierAt(int32_t index) const {
   const int32_t segments = segPointCount();
   if (segments < 2) {
     HdiPathSegment only{};
-    if (segments == 1 && readSegment(art_, 0, only)) {
+    if (segments == 1 && readSegment(art_, internal::knownSegments(art_), 0, only)) {
       return pointPiece(fromHost(only.p));
     }
     return pointPiece(ArtboardPoint());
   }
   const int32_t first = std::clamp(index, 0, pieceCount(segments, isClosed()) - 1);
   // The closing piece of a closed path runs from the last segment back to segment 0.
-  const int32_t second = (first + 1) % segments;
+  const int32_t second = first + 1 < segments ? first + 1 : 0;
+  internal::KnownSegments* known = internal::knownSegments(art_);
   HdiPathSegment from{};
   HdiPathSegment to{};
-  const bool read = second == first + 1
-                        ? readSegmentPair(art_, first, from, to)
-                        : readSegment(art_, first, from) && readSegment(art_, second, to);
+  const bool read = second == first + 1 ? readSegmentPair(art_, known, first, from, to)
+                                        : readSegment(art_, known, first, from) &&
+                                              readSegment(art_, known, second, to);
   if (!read) {
     return pointPiece(ArtboardPoint());
   }
@@ -151,11 +153,12 @@ void PathOps::endAnchors(ArtboardPoint& first, ArtboardPoint& last) const {
   if (segments == 0) {
     return;
   }
+  internal::KnownSegments* known = internal::knownSegments(art_);
   HdiPathSegment segment{};
-  if (readSegment(art_, 0, segment)) {
+  if (readSegment(art_, known, 0, segment)) {
     first = fromHost(segment.p);
   }
-  if (readSegment(art_, segments - 1, segment)) {
+  if (readSegment(art_, known, segments - 1, segment)) {
     last = fromHost(segment.p);
   }
 }

@@ -25,7 +25,11 @@ struct Runtime {
   std::unique_ptr<Plugin> plugin;
 };
 
-Runtime& runtime();
+// Inline, as every host call of the kit asks it for its suite.
+inline Runtime& runtime() {
+  static Runtime instance;
+  return instance;
+}
 
 // In debug builds, stops a call of the kit's main-thread state from another thread once the host's
 // first start message has said which thread is the main one.
