@@ -41,23 +41,14 @@ class PathParser {
  public:
   explicit PathParser(std::string_view d) : d_(d) {}
 
-  std::vector<PathData> parse() {
-    try {
-      parseAll();
-    } catch (const SyntaxError& e) {
-      throw SyntaxError(located(e));
-    }
-    return std::move(paths_);
-  }
-
   // Every command reads all its numbers before it draws, so what was drawn
   // when one goes wrong is exactly what comes before that command.
-  DrawnPathData parseAsDrawn() {
+  DrawnPathData parse() {
     DrawnPathData drawn;
     try {
       parseAll();
     } catch (const SyntaxError& e) {
-      drawn.error = located(e);
+      drawn.error = std::string(e.what()) + " at character " + std::to_string(pos_ + 1) + " of d";
       finishSubpath(/*atEnd=*/true);
     }
     drawn.paths = std::move(paths_);
@@ -65,10 +56,6 @@ class PathParser {
   }
 
  private:
-  std::string located(const SyntaxError& e) const {
-    return std::string(e.what()) + " at character " + std::to_string(pos_ + 1) + " of d";
-  }
-
   void parseAll() {
     skipSpaces(d_, pos_);
     if (pos_ == d_.size()) return;
@@ -289,11 +276,13 @@ class PathParser {
 }  // namespace
 
 std::vector<PathData> parsePathDataList(std::string_view d) {
-  return PathParser(d).parse();
+  DrawnPathData drawn = PathParser(d).parse();
+  if (!drawn.error.empty()) throw SyntaxError(drawn.error);
+  return std::move(drawn.paths);
 }
 
 DrawnPathData parsePathDataAsDrawn(std::string_view d) {
-  return PathParser(d).parseAsDrawn();
+  return PathParser(d).parse();
 }
 
 PathData parsePathData(std::string_view d) {
