@@ -22,7 +22,6 @@ Outline outlineOf(pugi::xml_node element, std::string_view localName, const View
   context.fontSize = fontSize;
   ShapeOutline shape = shapeOutline(element, context);
   outline.paths = std::move(shape.paths);
-  outline.nothingDrawn = std::move(shape.nothingDrawn);
   return outline;
 }
 

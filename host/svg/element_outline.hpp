@@ -17,7 +17,6 @@ struct ViewportSize {
 
 struct Outline {
   std::vector<PathData> paths;  // one per subpath
-  std::string nothingDrawn;     // why, when the shape draws nothing or cannot be worked out
   std::string partlyDrawn;      // why only part of the data is drawn, when it is
 };
 
