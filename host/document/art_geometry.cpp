@@ -20,8 +20,12 @@ Point apply(const Matrix& m, Point p) {
 
 void reversePath(Art& path) {
   if (path.kind != ArtKind::Path) return;
-  std::reverse(path.segments.begin(), path.segments.end());
-  for (Segment& s : path.segments) std::swap(s.in, s.out);
+  path.segments.reverse();
+  for (std::size_t i = 0; i < path.segments.size(); ++i) {
+    Segment s = path.segments[i];
+    std::swap(s.in, s.out);
+    path.segments.set(i, s);
+  }
   path.changes ^= kReversed;
 }
 
@@ -30,10 +34,12 @@ namespace {
 void transformOne(Art& art, const Matrix& m, double lineScale) {
   switch (art.kind) {
     case ArtKind::Path:
-      for (Segment& s : art.segments) {
+      for (std::size_t i = 0; i < art.segments.size(); ++i) {
+        Segment s = art.segments[i];
         s.p = apply(m, s.p);
         s.in = apply(m, s.in);
         s.out = apply(m, s.out);
+        art.segments.set(i, s);
       }
       art.changes |= kReshaped;
       [[fallthrough]];

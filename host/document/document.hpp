@@ -11,24 +11,10 @@
 #include <vector>
 
 #include "host/document/art_id.hpp"
+#include "host/document/segment_list.hpp"
 #include "host/document/shared_style.hpp"
 
 namespace host {
-
-// Document coordinates: y grows upward (SVG files are read and written with y negated).
-struct Point {
-  double x = 0;
-  double y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
-
-struct Segment {
-  Point p;
-  Point in;
-  Point out;
-  bool corner = true;
-  friend bool operator==(const Segment&, const Segment&) = default;
-};
 
 // x' = a*x + c*y + tx, y' = b*x + d*y + ty
 struct Matrix {
@@ -151,7 +137,7 @@ class Art {
   ArtChildren children;
 
   // Path art (and a compound path's style, which its members share).
-  std::vector<Segment> segments;
+  SegmentList segments;
   SharedStyle style;
 
   // Text, image and placed art: the transform applied since it was read, in

@@ -62,7 +62,7 @@ HdiErr setPathSegments(HdiArtHandle path, std::int32_t start, std::int32_t count
     const auto end = static_cast<std::size_t>(start) + static_cast<std::size_t>(count);
     if (end > a.segments.size()) a.segments.resize(end);
     for (std::int32_t i = 0; i < count; ++i)
-      a.segments[static_cast<std::size_t>(start + i)] = fromAbi(segments[i]);
+      a.segments.set(static_cast<std::size_t>(start + i), fromAbi(segments[i]));
     a.changes |= kReshaped;
     return HDI_ERR_NONE;
   });

@@ -105,14 +105,15 @@ void appendGeometry(std::string& out, const Art& path, const Matrix& userSpace, 
   const Matrix back = identity ? Matrix{} : inverse(userSpace);
   if (path.segments.empty()) return;
   thread_local std::vector<Segment> mapped;
-  mapped = path.segments;
-  if (identity) {
-    // Exact: only y changes sign.
-    for (Segment& s : mapped)
+  mapped.clear();
+  for (Segment s : path.segments) {
+    if (identity) {
+      // Exact: only y changes sign.
       for (Point* p : {&s.p, &s.in, &s.out}) p->y = -p->y;
-  } else {
-    for (Segment& s : mapped)
+    } else {
       for (Point* p : {&s.p, &s.in, &s.out}) *p = apply(back, Point{p->x, -p->y});
+    }
+    mapped.push_back(s);
   }
   if (any) out += ' ';
   any = true;
@@ -154,7 +155,7 @@ std::string describeArt(const Art& art) {
 }
 
 PathData fileGeometry(const Art& path, const Matrix& userSpace) {
-  PathData data{path.segments, path.closed};
+  PathData data{path.segments.toVector(), path.closed};
   if (isIdentity(userSpace)) {
     // Exact: only y changes sign.
     for (Segment& s : data.segments)

@@ -287,7 +287,7 @@ class Reader {
       }
       s.corner = !isSmooth(s);
     }
-    art.segments = std::move(data.segments);
+    art.segments = data.segments;
     art.closed = data.closed;
   }
 

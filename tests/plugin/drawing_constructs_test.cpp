@@ -73,7 +73,7 @@ std::vector<host::Segment> referenceArrowhead(const TempDir& dir, const host::Ar
   const host::Document doc = host::readSvg(out);
   const auto made = newPaths(doc, 0);
   EXPECT_EQ(made.size(), 1u);
-  return made.empty() ? std::vector<host::Segment>{} : made.front()->segments;
+  return made.empty() ? std::vector<host::Segment>{} : made.front()->segments.toVector();
 }
 
 class Constructs : public ::testing::TestWithParam<Construct> {};
