@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/document/art_id.hpp"
+#include "host/document/art_memory.hpp"
 #include "host/document/segment_list.hpp"
 #include "host/document/shared_style.hpp"
 
@@ -145,6 +146,10 @@ class Art {
   SparseMatrix placement;
 
   explicit Art(ArtKind k) : kind(k) {}
+  static void* operator new(std::size_t size) { return art_memory::allocate(size); }
+  static void operator delete(void* art, std::size_t size) noexcept {
+    art_memory::deallocate(art, size);
+  }
   bool fromSource() const { return source != 0; }
   std::size_t sourceBegin() const { return static_cast<std::size_t>(source - 1); }
   // The art next above and below this one in its parent; null at the ends and for layers.

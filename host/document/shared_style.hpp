@@ -2,7 +2,8 @@
 // holds a handful of styles, not a million copies.
 #pragma once
 
-#include <memory>
+#include <atomic>
+#include <cstddef>
 #include <vector>
 
 namespace host {
@@ -44,25 +45,36 @@ struct PaintStyle {
 };
 
 // A paint style that never changes under the art holding it: setting one
-// shares a recently set equal style where there is one. Main thread only.
+// shares a recently set equal style where there is one. One pointer wide, as
+// every path holds one. Main thread only, but for the initial style.
 class SharedStyle {
  public:
   SharedStyle();  // the initial style
   explicit SharedStyle(const PaintStyle& style);
+  SharedStyle(const SharedStyle& other) noexcept;
+  SharedStyle& operator=(const SharedStyle& other) noexcept;
+  ~SharedStyle();
   SharedStyle& operator=(const PaintStyle& style);
 
-  const PaintStyle& operator*() const { return *style_; }
-  const PaintStyle* operator->() const { return style_.get(); }
-  operator const PaintStyle&() const { return *style_; }
+  const PaintStyle& operator*() const { return held_->style; }
+  const PaintStyle* operator->() const { return &**this; }
+  operator const PaintStyle&() const { return **this; }
   // The style to change in place: a copy of this art's own when shared.
   PaintStyle& edit();
 
   friend bool operator==(const SharedStyle& a, const SharedStyle& b) {
-    return a.style_ == b.style_ || *a.style_ == *b.style_;
+    return a.held_ == b.held_ || *a == *b;
   }
 
+  struct Held {
+    explicit Held(const PaintStyle& s) : style(s) {}
+    PaintStyle style;
+    // Atomic for the initial style, which art made on any thread holds.
+    std::atomic<std::size_t> holders{1};
+  };
+
  private:
-  std::shared_ptr<PaintStyle> style_;
+  Held* held_;
 };
 
 }  // namespace host
