@@ -47,13 +47,13 @@ SegmentList& SegmentList::operator=(const SegmentList& other) {
   return *this;
 }
 
-Segment SegmentList::operator[](std::size_t i) const {
+const Segment SegmentList::operator[](std::size_t i) const {
   assert(i < size_);
   const Points& at = points()[i];
   return Segment{at.p, at.in, at.out, corner(i)};
 }
 
-Segment SegmentList::at(std::size_t i) const {
+const Segment SegmentList::at(std::size_t i) const {
   if (i >= size_) throw std::out_of_range("no such segment");
   return (*this)[i];
 }

@@ -39,10 +39,10 @@ class SegmentList {
     using iterator_concept = std::forward_iterator_tag;
     using value_type = Segment;
     using difference_type = std::ptrdiff_t;
-    using reference = Segment;
+    using reference = const Segment;
     using pointer = void;
     Iterator() = default;
-    Segment operator*() const { return (*list_)[at_]; }
+    const Segment operator*() const { return (*list_)[at_]; }
     Iterator& operator++() {
       ++at_;
       return *this;
@@ -83,11 +83,12 @@ class SegmentList {
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  Segment operator[](std::size_t i) const;
+  // Copies, const so that a write meant for the list does not compile: set() changes a segment.
+  const Segment operator[](std::size_t i) const;
   // Throws std::out_of_range past the end.
-  Segment at(std::size_t i) const;
-  Segment front() const { return (*this)[0]; }
-  Segment back() const { return (*this)[size_ - 1]; }
+  const Segment at(std::size_t i) const;
+  const Segment front() const { return (*this)[0]; }
+  const Segment back() const { return (*this)[size_ - 1]; }
   Iterator begin() const { return Iterator(this, 0); }
   Iterator end() const { return Iterator(this, size_); }
   std::vector<Segment> toVector() const;
