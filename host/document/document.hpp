@@ -146,7 +146,10 @@ class Art {
   SparseMatrix placement;
 
   explicit Art(ArtKind k) : kind(k) {}
-  static void* operator new(std::size_t size) { return art_memory::allocate(size); }
+  static void* operator new(std::size_t size) {
+    static_assert(alignof(Art) <= art_memory::kAlignment);
+    return art_memory::allocate(size);
+  }
   static void operator delete(void* art, std::size_t size) noexcept {
     art_memory::deallocate(art, size);
   }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <utility>
+
+#include "host/document/art_memory.hpp"
 
 namespace host {
 
@@ -24,15 +27,21 @@ std::uint32_t checkedCount(std::size_t n) {
 }  // namespace
 
 SegmentList::SegmentList(SegmentList&& other) noexcept
-    : data_(std::move(other.data_)),
+    : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
       capacity_(std::exchange(other.capacity_, 0)) {}
 
 SegmentList& SegmentList::operator=(SegmentList&& other) noexcept {
-  data_ = std::move(other.data_);
+  if (this == &other) return *this;
+  art_memory::deallocate(data_, bytesFor(capacity_));
+  data_ = std::exchange(other.data_, nullptr);
   size_ = std::exchange(other.size_, 0);
   capacity_ = std::exchange(other.capacity_, 0);
   return *this;
+}
+
+SegmentList::~SegmentList() {
+  art_memory::deallocate(data_, bytesFor(capacity_));
 }
 
 SegmentList& SegmentList::operator=(const SegmentList& other) {
@@ -110,9 +119,13 @@ bool operator==(const SegmentList& a, const std::vector<Segment>& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
+std::size_t SegmentList::bytesFor(std::size_t capacity) {
+  return capacity * sizeof(Points) + flagBytes(capacity);
+}
+
 SegmentList::Points* SegmentList::points() const {
   // The byte array's storage holds the points array that write() fills.
-  return data_ ? std::launder(reinterpret_cast<Points*>(data_.get())) : nullptr;
+  return data_ ? std::launder(reinterpret_cast<Points*>(data_)) : nullptr;
 }
 
 bool SegmentList::corner(std::size_t i) const {
@@ -131,17 +144,16 @@ void SegmentList::write(std::size_t i, const Segment& segment) {
 }
 
 void SegmentList::reallocate(std::size_t capacity) {
-  static_assert(sizeof(Points) == 48 && alignof(Points) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-  // A byte array allocated by new is aligned for any fundamental type that fits in it.
-  auto data =
-      std::make_unique_for_overwrite<std::byte[]>(capacity * sizeof(Points) + flagBytes(capacity));
-  std::byte* newFlags = data.get() + capacity * sizeof(Points);
+  static_assert(sizeof(Points) == 48 && alignof(Points) <= art_memory::kAlignment);
+  auto* data = static_cast<std::byte*>(art_memory::allocate(bytesFor(capacity)));
+  std::byte* newFlags = data + capacity * sizeof(Points);
   std::fill_n(newFlags, flagBytes(capacity), std::byte{0});
   if (size_ > 0) {
-    std::copy_n(points(), size_, std::launder(reinterpret_cast<Points*>(data.get())));
+    std::uninitialized_copy_n(points(), size_, reinterpret_cast<Points*>(data));
     std::copy_n(flags(), flagBytes(size_), newFlags);
   }
-  data_ = std::move(data);
+  art_memory::deallocate(data_, bytesFor(capacity_));
+  data_ = data;
   capacity_ = static_cast<std::uint32_t>(capacity);
 }
 

@@ -26,8 +26,8 @@ struct Segment {
   friend bool operator==(const Segment&, const Segment&) = default;
 };
 
-// A path art's segments, in one allocation: each segment's three points, then
-// every corner flag packed as one bit. Segment pads its flag to 8 bytes, which
+// A path art's segments, in one block of the art's memory: each segment's
+// three points, then every corner flag packed as one bit. Segment pads its flag to 8 bytes, which
 // over millions of paths is a sizeable share of the document. Segments go in
 // and come out by value.
 class SegmentList {
@@ -79,7 +79,7 @@ class SegmentList {
     assign(segments);
     return *this;
   }
-  ~SegmentList() = default;
+  ~SegmentList();
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
@@ -115,15 +115,17 @@ class SegmentList {
     Point out;
   };
 
+  static std::size_t bytesFor(std::size_t capacity);
   Points* points() const;
-  std::byte* flags() const { return data_.get() + capacity_ * sizeof(Points); }
+  std::byte* flags() const { return data_ + capacity_ * sizeof(Points); }
   bool corner(std::size_t i) const;
   void setCorner(std::size_t i, bool corner);
   void write(std::size_t i, const Segment& segment);
   // Moves the segments into an allocation for capacity of them.
   void reallocate(std::size_t capacity);
 
-  std::unique_ptr<std::byte[]> data_;
+  // From art_memory, for capacity_ points and their flags.
+  std::byte* data_ = nullptr;
   std::uint32_t size_ = 0;
   std::uint32_t capacity_ = 0;
 };

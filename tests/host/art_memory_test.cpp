@@ -1,11 +1,14 @@
-// Art lives in slabs of blocks: these would catch blocks handed out twice,
-// carved across each other, or slabs freed while art still lives in them.
+// Art and its segments live in slabs of blocks: these would catch blocks handed
+// out twice, carved across each other, or slabs freed while still in use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "host/document/art_memory.hpp"
 #include "host/document/document.hpp"
 
 namespace host {
@@ -35,6 +38,35 @@ TEST(ArtMemory, ArtMadeAcrossManySlabsKeepsItsOwnMemoryWhileOthersComeAndGo) {
   expectMarks(second, 100000);
   expectMarks(third, 200000);
   for (std::size_t i = 1; i < first.size(); i += 2) ASSERT_EQ(first[i]->handleSlot, i);
+}
+
+TEST(ArtMemory, BlocksOfEverySizeKeepTheirBytesWhileOthersOfTheirSizeComeAndGo) {
+  struct Block {
+    std::byte* at;
+    std::size_t size;
+    std::byte mark;
+  };
+  std::vector<Block> blocks;
+  for (int round = 0; round < 40; ++round)
+    for (std::size_t size = 1; size <= 600; size += 7) {
+      const auto mark = static_cast<std::byte>(blocks.size() % 251);
+      auto* at = static_cast<std::byte*>(art_memory::allocate(size));
+      ASSERT_EQ(reinterpret_cast<std::uintptr_t>(at) % art_memory::kAlignment, 0u);
+      std::fill_n(at, size, mark);
+      blocks.push_back({at, size, mark});
+    }
+  // Every third block goes and its memory is taken again by new ones.
+  for (std::size_t i = 0; i < blocks.size(); i += 3)
+    art_memory::deallocate(blocks[i].at, blocks[i].size);
+  for (std::size_t i = 0; i < blocks.size(); i += 3) {
+    blocks[i].at = static_cast<std::byte*>(art_memory::allocate(blocks[i].size));
+    std::fill_n(blocks[i].at, blocks[i].size, blocks[i].mark);
+  }
+  for (const Block& b : blocks) {
+    ASSERT_EQ(std::count(b.at, b.at + b.size, b.mark), static_cast<std::ptrdiff_t>(b.size))
+        << "a block of " << b.size << " bytes shares its memory";
+    art_memory::deallocate(b.at, b.size);
+  }
 }
 
 TEST(ArtMemory, ADocumentClosedAndOpenedAgainStartsOverInFreshBlocks) {
