@@ -69,7 +69,7 @@ class SharedStyle {
   struct Held {
     explicit Held(const PaintStyle& s) : style(s) {}
     PaintStyle style;
-    // Atomic for the initial style, which art made on any thread holds.
+    // Atomic: the initial style is one for the whole process, not one per thread.
     std::atomic<std::size_t> holders{1};
   };
 
