@@ -99,13 +99,13 @@ const StyleText& styleText(const PaintStyle& style, const Matrix& userSpace) {
   return last;
 }
 
-// A path's d text in the user space, appended; subpaths apart by a space.
-void appendGeometry(std::string& out, const Art& path, const Matrix& userSpace, bool& any) {
+// A path's segments in the user space, into out. Throws SyntaxError for a user
+// space without an inverse, even for a path without segments.
+void mapToFile(const Art& path, const Matrix& userSpace, std::vector<Segment>& out) {
   const bool identity = isIdentity(userSpace);
   const Matrix back = identity ? Matrix{} : inverse(userSpace);
-  if (path.segments.empty()) return;
-  thread_local std::vector<Segment> mapped;
-  mapped.clear();
+  out.clear();
+  out.reserve(path.segments.size());
   for (Segment s : path.segments) {
     if (identity) {
       // Exact: only y changes sign.
@@ -113,8 +113,15 @@ void appendGeometry(std::string& out, const Art& path, const Matrix& userSpace, 
     } else {
       for (Point* p : {&s.p, &s.in, &s.out}) *p = apply(back, Point{p->x, -p->y});
     }
-    mapped.push_back(s);
+    out.push_back(s);
   }
+}
+
+// A path's d text in the user space, appended; subpaths apart by a space.
+void appendGeometry(std::string& out, const Art& path, const Matrix& userSpace, bool& any) {
+  thread_local std::vector<Segment> mapped;
+  mapToFile(path, userSpace, mapped);
+  if (mapped.empty()) return;
   if (any) out += ' ';
   any = true;
   appendPathData(out, mapped, path.closed);
@@ -155,30 +162,14 @@ std::string describeArt(const Art& art) {
 }
 
 PathData fileGeometry(const Art& path, const Matrix& userSpace) {
-  PathData data{path.segments.toVector(), path.closed};
-  if (isIdentity(userSpace)) {
-    // Exact: only y changes sign.
-    for (Segment& s : data.segments)
-      for (Point* p : {&s.p, &s.in, &s.out}) p->y = -p->y;
-    return data;
-  }
-  const Matrix back = inverse(userSpace);
-  for (Segment& s : data.segments) {
-    for (Point* p : {&s.p, &s.in, &s.out}) *p = apply(back, Point{p->x, -p->y});
-  }
+  PathData data;
+  data.closed = path.closed;
+  mapToFile(path, userSpace, data.segments);
   return data;
 }
 
 std::string paintStyleText(const PaintStyle& style, const Matrix& userSpace) {
   return styleText(style, userSpace).text;
-}
-
-std::vector<PathData> readPathList(std::string_view d) {
-  return parsePathDataAsDrawn(d).paths;
-}
-
-std::string formatPathList(const std::vector<PathData>& paths) {
-  return formatPathDataList(paths);
 }
 
 void reverseData(PathData& path) {

@@ -29,9 +29,6 @@ PathData fileGeometry(const Art& path, const Matrix& userSpace);
 // style sheet's ordinary rules change it, widths in that user space.
 std::string paintStyleText(const PaintStyle& style, const Matrix& userSpace);
 
-// d as renderers draw it: up to where it goes wrong.
-std::vector<PathData> readPathList(std::string_view d);
-std::string formatPathList(const std::vector<PathData>& paths);
 void reverseData(PathData& path);
 // A points attribute with its pairs in the opposite order, numbers as written.
 std::string reversedPoints(std::string_view points);

@@ -278,8 +278,8 @@ class EditingWriter {
       for (const Art& member : art.children) paths.push_back(fileGeometry(member, userSpace));
     }
     if (onlyReversed && local == "path") {
-      // Exactly the numbers of the file, run the other way.
-      paths = readPathList(edit.value("d").value_or(""));
+      // Exactly the numbers of the file as renderers draw them, run the other way.
+      paths = parsePathDataAsDrawn(edit.value("d").value_or("")).paths;
       std::size_t i = 0;
       for (const auto& member :
            art.kind == ArtKind::Path ? std::vector<const Art*>{&art} : membersOf(art)) {
@@ -287,7 +287,7 @@ class EditingWriter {
         ++i;
       }
     }
-    edit.set("d", formatPathList(paths));
+    edit.set("d", formatPathDataList(paths));
     if (local == "path") return false;
     for (const char* geometry : {"x", "y", "width", "height", "rx", "ry", "cx", "cy", "r", "x1",
                                  "y1", "x2", "y2", "points"}) {
